@@ -1,0 +1,9 @@
+#include "app/InputDevice.h"
+
+void InputDevice::clear()
+{
+    primaryEvent = 0;
+    secondaryEvent = 0;
+    verticalPress = 0;
+    horizontalPress = 0;
+}

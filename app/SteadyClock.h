@@ -1,0 +1,11 @@
+#pragma once
+// The real millisecond clock: a monotonic clock truncated to 32 bits, and a real sleep.
+
+#include "app/Clock.h"
+
+class SteadyClock : public Clock
+{
+public:
+    std::uint32_t now() override;
+    void sleep(std::uint32_t ms) override;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// The 320 x 400 frame buffer that the game draws 8-bit indices into and the window shows
+// through the current palette. The window owns it; the world only asks for a palette.
+
+#include "gfx/Surface.h"
+
+#include "display/Palette.h"
+
+#include <cstdint>
+#include <vector>
+
+class FrameBuffer : public Surface
+{
+public:
+    static constexpr int kWidth = 320;
+    static constexpr int kHeight = 400;
+
+    FrameBuffer();
+
+    // Takes effect at the next presentation; only the last request before it counts.
+    void showPalette(const Palette* palette) { requested_ = palette; }
+    // The window was told it may realise its palette again: the next presentation rebuilds.
+    void requestPaletteReset() { paletteReset_ = true; }
+
+    // The palette step of a presentation. When the requested palette differs from the
+    // current one (always the first time) the buffer is rebuilt with every pixel 0, and the
+    // call returns true.
+    bool applyPalette();
+
+    const Palette* currentPalette() const { return current_; }
+    const Palette* requestedPalette() const { return requested_; }
+    const Palette& ownPalette() const { return own_; }
+
+private:
+    void rebuild();
+
+    Palette own_;
+    const Palette* requested_ = nullptr;
+    const Palette* current_ = nullptr;
+    bool paletteReset_ = false;
+    std::vector<std::uint8_t> memory_;
+};

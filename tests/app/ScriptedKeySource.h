@@ -1,0 +1,23 @@
+#pragma once
+// A key source for tests: the keys held are whatever the test last set.
+
+#include "app/KeySource.h"
+
+#include <array>
+#include <initializer_list>
+
+class ScriptedKeySource : public KeySource
+{
+public:
+    bool isHeld(Key key) override { return held_[static_cast<int>(key)]; }
+    void hold(std::initializer_list<Key> keys)
+    {
+        held_.fill(false);
+        for (Key key : keys) {
+            held_[static_cast<int>(key)] = true;
+        }
+    }
+
+private:
+    std::array<bool, kKeyCount> held_{};
+};

@@ -1,0 +1,31 @@
+# Installs the Debian packages the build, the game and the tests need, when any is missing.
+# Sourced by play.sh and test.sh.
+
+varnesk_packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    libopenal-dev libopenal1
+    libgtest-dev libgmock-dev libbenchmark-dev
+)
+varnesk_test_packages=(
+    python3 python3-pil python3-numpy fonts-dejavu-core
+    xvfb xauth xdotool openbox sox
+)
+
+varnesk_install() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing missing Debian packages: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
