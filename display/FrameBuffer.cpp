@@ -12,6 +12,7 @@ bool FrameBuffer::applyPalette()
         return false;
     }
     current_ = requested_;
+    shown_ = *requested_;
     rebuild();
     return true;
 }

@@ -27,7 +27,9 @@ public:
     // call returns true.
     bool applyPalette();
 
-    const Palette* currentPalette() const { return current_; }
+    // The colours the buffer was last rebuilt with: a copy, so the window can paint them
+    // even after the palette that was shown has gone with its game.
+    const Palette* currentPalette() const { return current_ ? &shown_ : nullptr; }
     const Palette* requestedPalette() const { return requested_; }
     const Palette& ownPalette() const { return own_; }
 
@@ -37,6 +39,7 @@ private:
     Palette own_;
     const Palette* requested_ = nullptr;
     const Palette* current_ = nullptr;
+    Palette shown_;
     bool paletteReset_ = false;
     std::vector<std::uint8_t> memory_;
 };

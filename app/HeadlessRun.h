@@ -1,0 +1,21 @@
+#pragma once
+// Runs the game without a window, sound device or real clock, from a key script, and writes
+// one trace line per tick. Tests, benchmarks and the command line use it.
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+struct HeadlessOptions
+{
+    std::string scriptPath;              // key script or recorded demo
+    std::string tracePath;               // "-" for standard output; empty for none
+    bool timedemo = false;               // run as fast as possible and report the speed
+    std::optional<std::uint32_t> screenshotTick;
+    std::string screenshotPath;          // PNG of the frame buffer after that tick
+};
+
+// Exit code: 0 after the last tick, 2 (with one line on err naming the script line) for a
+// malformed script, 1 when a file cannot be read or written.
+int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err);

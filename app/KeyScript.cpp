@@ -1,0 +1,184 @@
+#include "app/KeyScript.h"
+
+#include <algorithm>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+std::vector<std::string> splitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    std::istringstream in(text);
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> splitFields(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::string field;
+    for (char c : line) {
+        if (c == ' ' || c == '\t') {
+            if (!field.empty()) {
+                fields.push_back(field);
+                field.clear();
+            }
+        } else {
+            field += c;
+        }
+    }
+    if (!field.empty()) {
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+std::optional<std::uint32_t> parseNumber(const std::string& text)
+{
+    if (text.empty() || text.size() > 10) {
+        return std::nullopt;
+    }
+    std::uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (value > 0xFFFFFFFFull) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
+std::optional<std::uint32_t> parseKeys(const std::string& text)
+{
+    if (text == "-") {
+        return 0u;
+    }
+    std::uint32_t keys = 0;
+    for (char c : text) {
+        std::uint32_t bit = 0;
+        switch (c) {
+        case 'U':
+            bit = keyBit(Key::Up);
+            break;
+        case 'D':
+            bit = keyBit(Key::Down);
+            break;
+        case 'L':
+            bit = keyBit(Key::Left);
+            break;
+        case 'R':
+            bit = keyBit(Key::Right);
+            break;
+        case 'S':
+            bit = keyBit(Key::Space);
+            break;
+        case 'E':
+            bit = keyBit(Key::Return);
+            break;
+        case 'F':
+            bit = keyBit(Key::F1);
+            break;
+        default:
+            return std::nullopt;
+        }
+        if ((keys & bit) != 0) {
+            return std::nullopt;
+        }
+        keys |= bit;
+    }
+    return keys;
+}
+
+bool fail(std::string& error, std::size_t line, const std::string& what)
+{
+    error = "line " + std::to_string(line) + ": " + what;
+    return false;
+}
+
+} // namespace
+
+std::uint32_t KeyScript::keysAt(std::uint32_t tick) const
+{
+    // Steps are in strictly increasing tick order; the last one at or before the tick holds.
+    auto after = std::upper_bound(steps.begin(), steps.end(), tick,
+                                  [](std::uint32_t t, const Step& step) { return t < step.tick; });
+    return after == steps.begin() ? 0u : std::prev(after)->keys;
+}
+
+bool parseKeyScript(const std::string& text, KeyScript& script, std::string& error)
+{
+    const std::vector<std::string> lines = splitLines(text);
+    if (lines.empty() || lines[0] != kKeyScriptHeader) {
+        return fail(error, 1, std::string("expected \"") + kKeyScriptHeader + "\"");
+    }
+    KeyScript parsed;
+    bool haveClock = false;
+    bool haveEnd = false;
+    for (std::size_t index = 1; index < lines.size(); ++index) {
+        const std::size_t number = index + 1;
+        const std::vector<std::string> fields = splitFields(lines[index]);
+        if (fields.empty() || fields[0][0] == '#') {
+            continue;
+        }
+        if (haveEnd) {
+            return fail(error, number, "nothing may follow the end line");
+        }
+        if (fields.size() != 2) {
+            return fail(error, number, "expected two fields");
+        }
+        const std::optional<std::uint32_t> value = parseNumber(fields[1]);
+        if (fields[0] == "clock") {
+            if (haveClock) {
+                return fail(error, number, "clock given twice");
+            }
+            if (!parsed.steps.empty()) {
+                return fail(error, number, "clock must come before the first tick line");
+            }
+            if (!value) {
+                return fail(error, number, "clock needs an unsigned 32-bit number");
+            }
+            parsed.clock = *value;
+            haveClock = true;
+        } else if (fields[0] == "end") {
+            if (!value) {
+                return fail(error, number, "end needs an unsigned 32-bit number of ticks");
+            }
+            parsed.endTick = *value;
+            haveEnd = true;
+        } else {
+            const std::optional<std::uint32_t> tick = parseNumber(fields[0]);
+            if (!tick) {
+                return fail(error, number, "expected a tick number, \"clock\" or \"end\"");
+            }
+            if (!haveClock) {
+                return fail(error, number, "clock must come before the first tick line");
+            }
+            if (!parsed.steps.empty() && *tick <= parsed.steps.back().tick) {
+                return fail(error, number, "tick numbers must increase strictly");
+            }
+            const std::optional<std::uint32_t> keys = parseKeys(fields[1]);
+            if (!keys) {
+                return fail(error, number, "keys must be - or distinct letters of UDLRSEF");
+            }
+            parsed.steps.push_back({*tick, *keys});
+        }
+    }
+    if (!haveClock) {
+        return fail(error, lines.size(), "the script has no clock line");
+    }
+    if (!haveEnd) {
+        return fail(error, lines.size(), "the script has no end line");
+    }
+    script = parsed;
+    return true;
+}

@@ -1,0 +1,31 @@
+#include "app/TraceLine.h"
+
+#include "app/GameDriver.h"
+#include "game/GameContext.h"
+#include "game/GameWorld.h"
+#include "game/Player.h"
+#include "gfx/TextDisplay.h"
+
+#include <sstream>
+
+std::string traceLine(std::uint32_t tick, GameDriver& driver, const GameContext& context,
+                      const std::string& sounds)
+{
+    GameWorld& world = driver.world();
+    std::ostringstream line;
+    line << tick << ' ' << world.phase() << ' ' << (world.inputFrozen ? 1 : 0) << ' '
+         << world.scoreHolder->value() - 1 << ' ' << world.livesDisplay->value() - 1 << ' '
+         << world.personCounter->value() - 1 << ' ';
+    if (const Player* player = context.player) {
+        line << player->row << ' ' << player->ix << ' ' << player->iy << ' '
+             << (player->hit ? 1 : 0) << ' ' << (player->reachedHome ? 1 : 0);
+    } else {
+        line << "0 0 0 0 0";
+    }
+    line << ' ' << context.lossMessage << ' ';
+    for (bool done : context.houseDone) {
+        line << (done ? '1' : '0');
+    }
+    line << ' ' << world.actors().count() << ' ' << sounds;
+    return line.str();
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The state of the program that outlives each game: pictures, sounds, the crossing timer,
+// the house flags, the lane speeds and the play times. One per program, made before the
+// first game; a test makes its own.
+
+#include "app/Keyboard.h"
+#include "game/CountdownTimer.h"
+#include "game/Random.h"
+#include "game/SoundBoard.h"
+#include "gfx/Bitmap.h"
+#include "gfx/ImageSet.h"
+
+#include <array>
+#include <cstdint>
+
+class Clock;
+class FrameBuffer;
+class GameDriver;
+class KeySource;
+class Player;
+class SoundDevice;
+
+inline constexpr int kRowCount = 15;
+
+struct GameContext
+{
+    GameContext(Clock& clockSource, KeySource& keys, SoundDevice& device, FrameBuffer& frame);
+    GameContext(const GameContext&) = delete;
+    GameContext& operator=(const GameContext&) = delete;
+
+    Clock& clock;
+    Keyboard keyboard;
+    SoundDevice& soundDevice;
+    FrameBuffer& window;
+    // Set by the driver, so that a finished game can ask it for a new one.
+    GameDriver* driver = nullptr;
+
+    Random random;
+    SoundBoard sounds;
+
+    ImageSet DigitImages;
+    ImageSet RoadImages;
+    ImageSet RiverImages;
+    ImageSet ScreenImages;
+    ImageSet CardImages;
+    ImageSet PlayerImages;
+    ImageSet DogImages;
+    Bitmap HomeTargetImage;
+    Bitmap timeBar;
+
+    CountdownTimer timer;
+    std::array<bool, 4> houseDone{};
+    std::array<float, kRowCount> laneSpeed{};
+    std::int32_t lossMessage = 0;
+    Player* player = nullptr;
+
+    // Milliseconds of actual play in the current game, and in all games of this run.
+    std::uint32_t gamePlayTime = 0;
+    std::uint32_t totalPlayTime = 0;
+};

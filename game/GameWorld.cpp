@@ -1,0 +1,361 @@
+#include "game/GameWorld.h"
+
+#include "app/Clock.h"
+#include "app/GameDriver.h"
+#include "display/FrameBuffer.h"
+#include "game/Dog.h"
+#include "game/GameContext.h"
+#include "game/HomeTarget.h"
+#include "game/Lanes.h"
+#include "game/Player.h"
+#include "gfx/Blitter.h"
+#include "gfx/TextDisplay.h"
+#include "sound/SoundDevice.h"
+
+#include <array>
+#include <limits>
+
+namespace {
+
+namespace Resource {
+constexpr int kDigits = 246;
+constexpr int kScreens = 256;
+constexpr int kRoad = 257;
+constexpr int kRiver = 258;
+constexpr int kCards = 259;
+constexpr int kPlayer = 260;
+constexpr int kDog = 261;
+constexpr int kPlayPalette = 139;
+constexpr int kTitlePalette = 140;
+} // namespace Resource
+
+namespace Screen {
+constexpr int kTitle = 0;
+constexpr int kPlayfield = 1;
+constexpr int kStartPrompt = 2;
+constexpr int kTimeBar = 3;
+constexpr int kLifeIcon = 4;
+} // namespace Screen
+
+constexpr int kBlankCard = 0;
+constexpr int kGameOverCard = 1;
+constexpr int kCardX = 43;
+constexpr int kCardY = 60;
+constexpr int kTimeBarX = 192;
+constexpr int kTimeBarY = 379;
+constexpr std::array<float, 4> kHouseX = {46.0f, 119.0f, 194.0f, 268.0f};
+constexpr float kDockY = 57.0f;
+constexpr std::uint8_t kHomeTargetIndex = 235;
+constexpr std::int32_t kCrossingSteps = 119;
+constexpr std::int32_t kTimerUnitMs = 3;
+
+// Frames whose collision box is narrower than their picture: the car with a caravan and the
+// bus, in both directions.
+constexpr std::array<int, 4> kNarrowRoadFrames = {6, 7, 10, 11};
+
+Bitmap* frameOf(ImageSet& images, int n)
+{
+    return images.count() > 0 ? images.frame(n) : nullptr;
+}
+
+} // namespace
+
+GameWorld::GameWorld(GameContext& worldContext) : WorldBase(worldContext)
+{
+    context.soundDevice.openDevice();
+    context.random.seed(context.clock.now());
+    context.sounds.load();
+
+    context.DigitImages.loadResource(Resource::kDigits);
+    context.RoadImages.loadResource(Resource::kRoad);
+    context.RiverImages.loadResource(Resource::kRiver);
+    context.ScreenImages.loadResource(Resource::kScreens);
+    context.CardImages.loadResource(Resource::kCards);
+    context.PlayerImages.loadResource(Resource::kPlayer);
+    context.DogImages.loadResource(Resource::kDog);
+
+    // The target is filled before it is marked transparent, so its box stays the whole
+    // rectangle; no pixel of it is ever drawn.
+    Bitmap& target = context.HomeTargetImage;
+    target.resize(24, 22);
+    std::fill(target.pixels, target.pixels + target.pixelCount, kHomeTargetIndex);
+    target.hasTransparency = true;
+
+    for (int n : kNarrowRoadFrames) {
+        if (Bitmap* frame = frameOf(context.RoadImages, n)) {
+            frame->opaqueTop += 4.0f;
+            frame->opaqueBottom -= 4.0f;
+        }
+    }
+
+    scoreHolder = std::make_unique<TextDisplay>(&context.DigitImages, &context.window);
+    scoreHolder->setPosition(65.0f, 380.0f);
+    scoreHolder->spacing = 1;
+    scoreHolder->alignment = TextDisplay::Starting;
+    personCounter = std::make_unique<TextDisplay>(&context.DigitImages, &context.window);
+    personCounter->setValue(2);
+    livesDisplay = std::make_unique<TextDisplay>(frameOf(context.ScreenImages, Screen::kLifeIcon),
+                                                 4, &context.window);
+    livesDisplay->setPosition(5.0f, 372.0f);
+    livesDisplay->spacing = -11;
+    livesDisplay->alignment = TextDisplay::Starting;
+    livesDisplay->setValue(4);
+    startPrompt = std::make_unique<Actor>(frameOf(context.ScreenImages, Screen::kStartPrompt));
+    startPrompt->setBlinkTimes(8, 4);
+    startPrompt->setBlink(true);
+
+    buildLevel();
+
+    playPalette.loadFromBitmap(Resource::kPlayPalette);
+    titlePalette.loadFromBitmap(Resource::kTitlePalette);
+
+    pairGroups(kGroupTraffic, kGroupPlayer);
+    pairGroups(kGroupCarrier, kGroupPlayer);
+    pairGroups(kGroupPlayer, kGroupCarrier);
+    pairGroups(kGroupDog, kGroupPlayer);
+}
+
+GameWorld::~GameWorld()
+{
+    clearActors();
+    context.player = nullptr;
+    // The window must not go on showing a palette that dies with this world.
+    if (context.window.requestedPalette() == &titlePalette ||
+        context.window.requestedPalette() == &playPalette) {
+        context.window.showPalette(&context.window.ownPalette());
+    }
+}
+
+bool GameWorld::startKeyPressed() const
+{
+    return context.keyboard.primaryEvent != 0 || context.keyboard.secondaryEvent != 0;
+}
+
+void GameWorld::buildLevel()
+{
+    if (livesDisplay->value() - 1 <= 0) {
+        return;
+    }
+    reachedPending = false;
+    rebuildPending = false;
+    const int b = personCounter->value() - 1;
+    clearActors();
+
+    auto* player = new Player(context);
+    context.player = player;
+    addActor(player);
+
+    computeLaneSpeeds(b, context.laneSpeed);
+
+    // A new level begins with all four houses empty again.
+    if (b % 4 == 1) {
+        context.houseDone.fill(false);
+    }
+    for (std::size_t i = 0; i < kHouseX.size(); ++i) {
+        Actor* place = nullptr;
+        if (context.houseDone[i]) {
+            place = new Actor(frameOf(context.PlayerImages, 1));
+        } else {
+            place = new HomeTarget(context, static_cast<std::int32_t>(i));
+        }
+        place->setPosition(kHouseX[i], kDockY, 100.0f);
+        addActor(place);
+    }
+
+    fillRoadLanes(context, *this);
+    fillRiverLanes(context, *this);
+
+    if (b > 4) {
+        addActor(new Dog(context, 0));
+        addActor(new Dog(context, 1));
+    }
+
+    context.timer.setLimit(kCrossingSteps);
+    context.timer.start();
+    context.timer.setUnit(kTimerUnitMs);
+
+    if (Bitmap* bar = frameOf(context.ScreenImages, Screen::kTimeBar)) {
+        context.timeBar.resize(bar->width, bar->height);
+        blit(context.timeBar, *bar, 0, 0);
+        context.timeBar.hasTransparency = true;
+    }
+}
+
+void GameWorld::input()
+{
+    context.keyboard.poll();
+    if (freezeTicks > 0) {
+        freezeTicks -= 1;
+    } else {
+        inputFrozen = false;
+    }
+    if (inputFrozen) {
+        return;
+    }
+    runPlayClock();
+    if (ticksInPhase != std::numeric_limits<std::uint32_t>::max()) {
+        ticksInPhase += 1;
+    }
+    if (phase_ != requestedPhase) {
+        context.keyboard.reset();
+        clockRunning = false;
+        phase_ = requestedPhase;
+        ticksInPhase = 0;
+    }
+    purgeLists();
+}
+
+void GameWorld::update()
+{
+    if (ended && !inputFrozen && startKeyPressed() && context.driver != nullptr) {
+        context.driver->newGameRequested = true;
+    }
+    if (ended || inputFrozen) {
+        return;
+    }
+    switch (static_cast<GamePhase>(phase_)) {
+    case GamePhase::Title:
+        if (ticksInPhase == 0) {
+            context.window.showPalette(&titlePalette);
+        }
+        if (startKeyPressed()) {
+            buildLevel();
+            requestPhase(GamePhase::Playing);
+        }
+        break;
+    case GamePhase::LifeLost:
+        if (startKeyPressed()) {
+            requestPhase(GamePhase::Playing);
+            context.timer.start();
+            buildLevel();
+        }
+        break;
+    case GamePhase::Playing:
+        updatePlaying();
+        break;
+    case GamePhase::Ended:
+        ended = true;
+        freezeInput(40);
+        if (context.player != nullptr) {
+            context.player->setBlink(false);
+        }
+        break;
+    }
+}
+
+// Every step is tested in every playing update, also after an earlier one has acted.
+void GameWorld::updatePlaying()
+{
+    CountdownTimer& timer = context.timer;
+    SoundBoard& sounds = context.sounds;
+    if (ticksInPhase == 0) {
+        sounds.play(Wave::kMusic);
+        context.window.showPalette(&playPalette);
+    }
+    clockRunning = true;
+    timer.refresh();
+    if (rebuildPending) {
+        buildLevel();
+    }
+    Player& player = *context.player;
+    if (!player.hit && !reachedPending) {
+        actorList.updatePass();
+        detectCollisions();
+        actorList.reactPass();
+    }
+    if (reachedPending) {
+        sounds.play(Wave::kArrival);
+        scoreHolder->addValue(101);
+        scoreHolder->addValue(timer.remaining() + 1);
+        personCounter->addValue(2);
+        rebuildPending = true;
+    }
+    if (livesDisplay->value() - 1 <= 0) {
+        sounds.play(Wave::kGameOver);
+        requestPhase(GamePhase::Ended);
+        freezeInput(30);
+        sounds.stop(Wave::kMusic);
+    }
+    if (player.hit) {
+        timer.pause();
+        livesDisplay->addValue(0);
+        rebuildPending = true;
+        freezeInput(30);
+        if (livesDisplay->value() - 1 > 0) {
+            requestPhase(GamePhase::LifeLost);
+            sounds.stop(Wave::kMusic);
+        }
+    }
+    // Tested before a life is taken, so even the last life lost to time passes through the
+    // message of a lost life.
+    if (timer.isExpired() && livesDisplay->value() - 1 > 0) {
+        loseLifeOnTimeOut();
+    }
+    if (player.reachedHome) {
+        timer.pause();
+        reachedPending = true;
+        freezeInput(20);
+    }
+}
+
+void GameWorld::loseLifeOnTimeOut()
+{
+    context.lossMessage = 8 + context.random.below(3);
+    context.sounds.stop(Wave::kMusic);
+    context.sounds.play(Wave::kTimeOut);
+    livesDisplay->addValue(0);
+    rebuildPending = true;
+    freezeInput(30);
+    requestPhase(GamePhase::LifeLost);
+}
+
+void GameWorld::draw()
+{
+    switch (static_cast<GamePhase>(phase_)) {
+    case GamePhase::Title:
+        context.ScreenImages.drawFrame(0, 0, Screen::kTitle);
+        startPrompt->setPosition(240.0f, 386.0f, 100.0f);
+        startPrompt->draw();
+        break;
+    case GamePhase::LifeLost:
+        drawPlayfield();
+        context.CardImages.drawFrame(kCardX, kCardY, kBlankCard);
+        context.CardImages.drawFrame(kCardX, kCardY, context.lossMessage);
+        drawTimeBar(false);
+        break;
+    case GamePhase::Playing:
+        drawPlayfield();
+        drawTimeBar(true);
+        break;
+    case GamePhase::Ended:
+        drawPlayfield();
+        drawTimeBar(false);
+        context.CardImages.drawFrame(kCardX, kCardY, kBlankCard);
+        context.CardImages.drawFrame(kCardX, kCardY, kGameOverCard);
+        break;
+    }
+}
+
+void GameWorld::drawPlayfield()
+{
+    context.ScreenImages.drawFrame(0, 0, Screen::kPlayfield);
+    actorList.drawPass();
+    scoreHolder->draw();
+    livesDisplay->draw();
+}
+
+void GameWorld::drawTimeBar(bool erase)
+{
+    Bitmap& bar = context.timeBar;
+    if (erase) {
+        // The bar empties from the right; erased columns stay erased until the next build.
+        const std::int32_t left = std::max(context.timer.remaining(), 0);
+        for (std::int32_t row = 0; row < bar.height; ++row) {
+            std::uint8_t* line = bar.pixels + static_cast<std::ptrdiff_t>(row) * bar.width;
+            for (std::int32_t column = left; column < bar.width; ++column) {
+                line[column] = kTransparentIndex;
+            }
+        }
+    }
+    bar.draw(kTimeBarX, kTimeBarY);
+}

@@ -1,0 +1,59 @@
+#include "game/LaneMover.h"
+
+#include "game/GameContext.h"
+#include "game/Lanes.h"
+
+LaneMover::LaneMover(GameContext& context, ImageSet* images) : Actor(images), context_(context) {}
+
+void LaneMover::setRoadType(std::int32_t type)
+{
+    group = kGroupTraffic;
+    laneType = type;
+}
+
+void LaneMover::setRiverType(std::int32_t type)
+{
+    group = kGroupCarrier;
+    laneType = type;
+}
+
+void LaneMover::placeInRow(int row)
+{
+    const float speed = context_.laneSpeed[static_cast<std::size_t>(row)];
+    setPosition(x, kRowY[static_cast<std::size_t>(row)]);
+    velocity.x = speed;
+    // Even frames face right, odd frames face left.
+    selectFrame(speed >= 0.0f ? 2 * laneType : 2 * laneType + 1);
+}
+
+void LaneMover::update()
+{
+    moveBy(velocity);
+    if (x < -100.0f) {
+        setPosition(x + 600.0f, y);
+    } else if (x > 500.0f) {
+        setPosition(x - 600.0f, y);
+    }
+}
+
+void LaneMover::react()
+{
+    if (!hit || group == kGroupCarrier) {
+        return;
+    }
+    context_.lossMessage = 4 + context_.random.below(4);
+    switch (laneType) {
+    case 3:
+        context_.sounds.play(Wave::kCaravanCrash);
+        break;
+    case 4:
+        context_.sounds.play(Wave::kMopedCrash);
+        break;
+    case 5:
+        context_.sounds.play(Wave::kBusCrash);
+        break;
+    default:
+        context_.sounds.play(Wave::kCarCrash);
+        break;
+    }
+}
