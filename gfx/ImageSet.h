@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class ResourceStream;
+
 class ImageSet
 {
 public:
@@ -34,6 +36,8 @@ public:
     // resource, else a file path). False, with the frames kept, when it cannot be opened.
     bool loadResource(const std::string& name);
     bool loadResource(int resourceId);
+    // Replaces the frames by those of the image resource at the stream's cursor.
+    void loadFrom(ResourceStream& stream);
 
 private:
     std::vector<std::unique_ptr<Bitmap>> frames_;

@@ -3,6 +3,7 @@
 // copied into memory. Used as a short-lived local while a picture is loaded.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class ResourceStream
@@ -25,8 +26,14 @@ public:
     const std::uint8_t* cursorPointer() const;
     // Bytes from the cursor to the end of the block.
     std::uint32_t bytesLeft() const;
+    // Never returns the block's last byte: at cursor >= size - 1 it sets atEnd, answers 0
+    // and stays.
     std::uint8_t readByte();
+    // Moves on as count calls of readByte would.
+    void skip(std::uint32_t count);
+    // Past the end of the block: 0, atEnd set, the cursor stays.
     std::uint16_t readU16();
+    // Compares the text with its terminating zero; past the end of the block it is false.
     bool matchText(const char* text);
 
     bool atEnd = true;
@@ -37,4 +44,6 @@ public:
 
 private:
     void freeBlock();
+
+    std::unique_ptr<std::uint8_t[]> ownedBlock_;
 };
