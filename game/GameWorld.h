@@ -4,13 +4,12 @@
 // crossing and runs the phases.
 
 #include "display/Palette.h"
+#include "game/Actor.h"
 #include "game/WorldBase.h"
+#include "gfx/TextDisplay.h"
 
 #include <cstdint>
 #include <memory>
-
-class Actor;
-class TextDisplay;
 
 enum class GamePhase
 {

@@ -29,6 +29,7 @@ public:
 
     std::int32_t phase() const { return phase_; }
     const ActorList& actors() const { return actorList; }
+    ActorList& actors() { return actorList; }
 
     bool ended = false;
     bool inputFrozen = false;
