@@ -49,7 +49,7 @@ def to_rgb(px, pal, checker=True):
 
 def contact_sheet(frames, play, title, path):
     font = ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 14)
-    width = 1400
+    width = 2000
     tiles = []
     for res, fs in frames.items():
         row = []
@@ -65,7 +65,7 @@ def contact_sheet(frames, play, title, path):
             if x + img.width > width - 8:
                 x, y, line_h = 8, y + line_h + 26, 0
             placed.append((x, y, label, img))
-            x += img.width + 10
+            x += max(img.width, font.getbbox(label)[2]) + 12
             line_h = max(line_h, img.height)
         x, y, line_h = 8, y + line_h + 34, 0
     sheet = Image.new("RGB", (width, y + 8), (40, 40, 48))

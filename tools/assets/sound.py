@@ -78,11 +78,16 @@ def adsr(n, attack, release, rate=RATE, sustain=1.0, decay=0.0):
     return env * np.minimum(1.0, tail)
 
 
-def finish(x, rate=RATE, peak=0.82, fade_in=0.003, fade_out=0.02):
+def finish(x, rate=RATE, peak=0.82, fade_in=0.003, fade_out=0.02, drive=0.0):
     """Normalise, fade both ends so that the sound starts and ends at the
-    centre line, and stay clear of clipping."""
+    centre line, and stay clear of clipping. drive > 0 rounds off the peaks
+    (a soft saturation) so that short noisy sounds come out louder."""
     x = x - np.mean(x)
-    x = x / (np.max(np.abs(x)) + 1e-9) * peak
+    x = x / (np.max(np.abs(x)) + 1e-9)
+    if drive > 0:
+        x = lowpass(np.tanh(drive * x), BAND if rate == RATE else 4600, rate)
+        x = x / (np.max(np.abs(x)) + 1e-9)
+    x = x * peak
     n = len(x)
     fi = max(1, int(fade_in * rate))
     fo = max(1, int(fade_out * rate))
@@ -130,7 +135,7 @@ def car_crash():
     x += 0.6 * crunch(t, rng, 0.07, 0.05, 1800, 300)
     x += 0.55 * metal(t, 0.012, 610, 0.09, rng)
     x += 0.35 * metal(t, 0.08, 820, 0.07, rng)
-    return finish(x, fade_out=0.03)
+    return finish(x, fade_out=0.03, drive=2.5)
 
 
 def bus_crash():
@@ -146,7 +151,7 @@ def bus_crash():
     for i in range(9):
         s = 0.17 + 0.025 * i + 0.01 * rng.uniform()
         x += 0.16 * np.sin(2 * np.pi * rng.uniform(1800, 2600) * (t - s)) * expdecay(t, 0.02, s)
-    return finish(x, fade_out=0.04)
+    return finish(x, fade_out=0.04, drive=2.0)
 
 
 def caravan_crash():
@@ -161,7 +166,7 @@ def caravan_crash():
         amp = 0.7 * 0.8 ** i
         x += amp * crunch(t, rng, s, 0.012, 2400, 600)
         x += amp * 0.7 * metal(t, s, rng.uniform(900, 1400), 0.025, rng, count=3)
-    return finish(x, fade_out=0.03)
+    return finish(x, fade_out=0.03, drive=2.5)
 
 
 def moped_crash():
@@ -326,10 +331,10 @@ def splash():
         f = f0 * (1 + 1.3 * np.clip(local / d, 0, 1))
         ph = 2 * np.pi * np.cumsum(np.where(on, f, 0)) / RATE
         env = np.sin(np.pi * np.clip(local / d, 0, 1)) * on
-        x += 0.5 * (1 - 0.6 * i / 26) * np.sin(ph) * env
+        x += 0.35 * (1 - 0.6 * i / 26) * np.sin(ph) * env
     lap = lowpass(noise(rng, n), 400, high=60)
     x += 0.25 * lap / np.max(np.abs(lap)) * np.exp(-t / 0.6)
-    return finish(x, fade_out=0.2)
+    return finish(x, fade_out=0.2, drive=1.5)
 
 
 def bark_part(t, start, length, f_start, f_peak, f_end, formants, amp, rough=0.0):
@@ -362,7 +367,7 @@ def bark():
     growl = [(500, 200, 1.0), (1100, 250, 0.4)]
     x += bark_part(t, 0.47, 0.34, 120, 135, 105, growl, 0.9, rough=0.7)
     x += 0.2 * crunch(t, rng, 0.47, 0.2, 1200, 200) * (t < 0.81)
-    return finish(x, fade_out=0.04)
+    return finish(x, fade_out=0.04, drive=1.8)
 
 
 def all_waves():

@@ -116,16 +116,17 @@ def moped():
     """19 x 8: a small two-wheeler with its rider, going right."""
     legend = {"o": sprites.OUTLINE, "H": col("yellow", 11), "h": col("yellow", 7),
               "v": GLASS[1], "t": col("water", 14), "T": col("water", 9), "s": col("skin", 7),
-              "B": col("red", 10), "b": col("red", 6), "w": TYRE, "g": HUB, "c": col("grey", 12)}
+              "B": col("red", 10), "b": col("red", 6), "w": TYRE, "g": HUB, "c": col("grey", 12),
+              "p": col("navy", 4)}
     rows = [
-        ".......ooo.........",
-        "......oHHvo........",
-        "......ohhvo...oo...",
-        ".....ottTTsooo.....",
-        ".....otttToo.o.....",
-        ".ooooBBBBBBBBBBo...",
-        "owwgoobbbbbbbowwgo.",
-        ".oww...........oww.",
+        "........ooo........",
+        ".......oHHHo.......",
+        ".......ohHvo..o....",
+        "......otttTo.oco...",
+        "......ottsssoBBo...",
+        ".ooo.obppBBBBBoooo.",
+        "owgwoBBBBBBBBBowgwo",
+        ".ooo..ooooooo..ooo.",
     ]
     return cv.from_ascii(rows, legend)
 
