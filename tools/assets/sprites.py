@@ -121,7 +121,7 @@ PLAYER_DOWN = [
     "..ohhsssshho..",
     "..ohsesseSho..",
     "..ohssssssho..",
-    "...ossWWsso...",
+    "...osssSsso...",
     "..owwttttTTo..",
     ".oawttttttTao.",
     ".oaottttttoao.",
@@ -188,27 +188,27 @@ def player_frames():
 
 
 # The dog, walking right; the second picture has the other legs forward.
-DOG_LEGEND = {"o": OUTLINE, "b": col("wood", 10), "B": col("wood", 13), "d": col("wood", 6),
-              "n": (16, 12, 12), "e": (16, 12, 12), "w": col("cream", -1), "r": col("red", 10)}
+DOG_LEGEND = {"o": OUTLINE, "d": col("wood", 3), "b": col("wood", 9), "B": col("wood", 13),
+              "n": (16, 12, 12), "e": (16, 12, 12), "w": col("cream", -1)}
 DOG_A = [
-    "o......oo.",
-    "bo....oBBo",
-    ".obBBBbbeBn",
-    ".obbbbbbbo.",
-    ".ob.ob.bo..",
-    ".oo..o..o..",
+    "d.....dd..",
+    "bd...dBBd.",
+    ".dbbbbBeBn",
+    ".bbbbbbbwd",
+    ".bd.d.bd..",
+    ".o..o.o.o.",
 ]
 DOG_B = [
-    "o......oo.",
-    "bo....oBBo",
-    ".obBBBbbeBn",
-    ".obbbbbbbo.",
-    "..bo.bob...",
-    "..oo.o.oo..",
+    "d.....dd..",
+    "bd...dBBd.",
+    ".dbbbbBeBn",
+    ".bbbbbbbwd",
+    "..bdbd.bd.",
+    "..o.o..o.o",
 ]
 
 
 def dog_frames():
-    a = cv.from_ascii([r[:10] for r in DOG_A], DOG_LEGEND)
-    b = cv.from_ascii([r[:10] for r in DOG_B], DOG_LEGEND)
+    a = cv.from_ascii(DOG_A, DOG_LEGEND)
+    b = cv.from_ascii(DOG_B, DOG_LEGEND)
     return [a, cv.mirror(a), b, cv.mirror(b)]

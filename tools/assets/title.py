@@ -89,10 +89,15 @@ def title():
     d.ellipse((266, 16, 294, 44), fill=(255, 230, 90))
     cloud(d, 12, 58, 70, 1)
     cloud(d, 220, 122, 80, 2)
-    cloud(d, 150, 160, 50, 3)
-    cloud(d, 40, 150, 40, 4)
+    cloud(d, 150, 176, 50, 3)
     h = logo(img, "Varnesk", 14, 62, (255, 240, 110), (240, 120, 20))
     logo(img, "Rescue", 14 + h - 6, 50, (255, 255, 255), (120, 200, 255))
+    tag = cv.font(11)
+    cv.draw_text(img, (128, 136), "Hjälp alla hem över väg och vatten!", tag, (255, 255, 255),
+                 anchor="mm", shadow=(20, 34, 90))
+    small = cv.font(10, bold=False)
+    cv.draw_text(img, (128, 150), "Help everyone home across road and river!", small, (230, 240, 255),
+                 anchor="mm", shadow=(20, 34, 90))
     buoy = sprites.buoy_outlined(25, 24)
     cv.paste(img, cv.scale(buoy, 2), 256, 124)
     a = np.array(img)
