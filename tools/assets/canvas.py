@@ -51,11 +51,8 @@ def scale(img, k):
 
 
 def paste(dst, src, x, y):
-    """Copies the opaque pixels of src onto dst with src's top-left at (x, y)."""
-    dst.alpha_composite(harden(src), (int(x), int(y))) if x >= 0 and y >= 0 else _paste_clipped(dst, src, x, y)
-
-
-def _paste_clipped(dst, src, x, y):
+    """Copies the opaque pixels of src onto dst with src's top-left at (x, y),
+    clipped at the top and left edges."""
     x, y = int(x), int(y)
     left, top = max(0, -x), max(0, -y)
     part = harden(src).crop((left, top, src.width, src.height))
@@ -98,18 +95,6 @@ def edge_darken(img, factor=0.45, floor=(14, 16, 20)):
     inner = np.pad(m, 1, constant_values=False)
     edge = m & ~(inner[:-2, 1:-1] & inner[2:, 1:-1] & inner[1:-1, :-2] & inner[1:-1, 2:])
     a[edge, :3] = np.maximum(a[edge, :3] * factor, floor)
-    return Image.fromarray(a.astype(np.uint8), "RGBA")
-
-
-def light_edges(img, mask, up=1.25, down=0.7):
-    """Top-left light: brightens pixels whose upper or left neighbour is
-    outside mask and darkens those whose lower or right neighbour is."""
-    a = np.array(img).astype(float)
-    m = np.pad(mask, 1, constant_values=False)
-    top_left = mask & (~m[:-2, 1:-1] | ~m[1:-1, :-2])
-    bottom_right = mask & (~m[2:, 1:-1] | ~m[1:-1, 2:]) & ~top_left
-    a[top_left, :3] = np.minimum(255, a[top_left, :3] * up + 12)
-    a[bottom_right, :3] *= down
     return Image.fromarray(a.astype(np.uint8), "RGBA")
 
 
@@ -220,14 +205,6 @@ def pixel_text(dst, x, y, text, colour, shadow=None):
                     if v == "#":
                         px[cx + gx + dx, y + gy + dy] = rgba(c)
             cx += len(glyph[0]) + 1
-
-
-def noise_field(w, h, seed):
-    return np.random.default_rng(seed).random((h, w))
-
-
-def to_array(img):
-    return np.array(img)
 
 
 def from_array(a):

@@ -31,6 +31,7 @@ import title  # noqa: E402
 import vehicles  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+DEFAULT_PREVIEW = os.path.join(ROOT, "build", "assets-preview")
 
 # Image resources: id -> (function giving the RGBA frames, palette per frame,
 # frames that must contain the transparent key).
@@ -112,8 +113,9 @@ def check():
 def main():
     parser = argparse.ArgumentParser(description="Generate the game's pictures, palettes and sounds.")
     parser.add_argument("--check", action="store_true", help="compare a fresh generation with resources/")
-    parser.add_argument("--preview", nargs="?", const="build/assets-preview", metavar="DIR",
-                        help="also write a contact sheet and a playfield sample")
+    parser.add_argument("--preview", nargs="?", const=DEFAULT_PREVIEW, metavar="DIR",
+                        help="also write a contact sheet and a playfield sample "
+                             "(default build/assets-preview in the repository)")
     args = parser.parse_args()
     if args.check:
         return check()
@@ -121,7 +123,7 @@ def main():
     write(files, ROOT)
     if args.preview:
         import preview
-        out = args.preview if os.path.isabs(args.preview) else os.path.join(ROOT, args.preview)
+        out = os.path.abspath(args.preview)
         preview.write_previews(ROOT, out)
     return 0
 

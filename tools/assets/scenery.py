@@ -52,7 +52,7 @@ def house(style, w=50, h=41):
     for x in range(5, w - 4, 3):
         d.line((x, wall_top + 1, x, h - 1), fill=s["wall_dark"])
     d.rectangle((3, wall_top, 4, h - 1), fill=s["trim"])
-    d.rectangle((w - 5, wall_top, w - 4, h - 1), fill=lighten(s["trim"], 0) if False else darken(s["trim"], 0.15))
+    d.rectangle((w - 5, wall_top, w - 4, h - 1), fill=darken(s["trim"], 0.15))
     # Shadow under the eaves.
     d.rectangle((3, wall_top, w - 4, wall_top + 1), fill=darken(s["wall"], 0.45))
     # Roof slope with rows of tiles, lit from the top left.
@@ -185,7 +185,7 @@ def dashes(a, y, colour, dash=12, gap=10, offset=0, thick=2):
             a[y:y + thick, x0:x1, :3] = colour
 
 
-def kerb(a, y, top_light=True):
+def kerb(a, y):
     """A three-pixel concrete kerb: light top, mid face, dark shadow line."""
     a[y, :, :3] = col("pave", 5)
     a[y + 1, :, :3] = col("pave", 3)
