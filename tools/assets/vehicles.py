@@ -144,15 +144,15 @@ def bus():
     d.rounded_rectangle((1, 7, 73, 23), radius=2, fill=s["mid"])
     d.rectangle((2, 8, 73, 9), fill=s["light"])
     # Windows, the driver's window at the front, and a destination sign.
-    for x in range(4, 60, 9):
+    for x in range(4, 45, 9):
         d.rectangle((x, 10, x + 7, 15), fill=GLASS[1])
         d.line((x, 10, x + 7, 10), fill=GLASS[2])
     d.rectangle((62, 10, 72, 16), fill=GLASS[1])
     d.line((62, 10, 72, 10), fill=GLASS[2])
     d.rectangle((64, 8, 71, 9), fill=col("orange", -2))
     # Door.
-    d.rectangle((53, 11, 59, 22), fill=GLASS[0])
-    d.line((56, 11, 56, 22), fill=s["dark"])
+    d.rectangle((52, 11, 58, 22), fill=GLASS[0])
+    d.line((55, 11, 55, 22), fill=s["dark"])
     d.rectangle((1, 17, 73, 18), fill=col("cream", 2))
     d.line((2, 22, 72, 22), fill=s["dark"])
     d.rectangle((72, 19, 73, 20), fill=col("yellow", -2))
