@@ -1,14 +1,66 @@
-#include <cstdio>
-#include <cstring>
+#include "app/CommandLine.h"
+#include "app/DemoReplay.h"
+#include "app/HeadlessRun.h"
+#include "app/MainLoop.h"
+#include "app/RecordedDemo.h"
+
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+
+namespace {
+
+int runWithoutWindow(const CommandLineOptions& options)
+{
+    HeadlessOptions headless;
+    headless.scriptPath = options.playdemoPath;
+    headless.tracePath = options.tracePath;
+    headless.timedemo = options.timedemo;
+    headless.screenshotTick = options.screenshotTick;
+    headless.screenshotPath = options.screenshotPath;
+    // A recorded demo and a key script are told apart by their first line.
+    std::ifstream file(options.playdemoPath, std::ios::binary);
+    std::string firstLine;
+    if (file && std::getline(file, firstLine) && isRecordedDemo(firstLine)) {
+        const std::string text = firstLine + '\n' +
+                                 std::string(std::istreambuf_iterator<char>(file), {});
+        return replayDemoHeadless(text, headless, std::cout, std::cerr);
+    }
+    return runHeadless(headless, std::cout, std::cerr);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("varnesk-rescue %s\n", VARNESK_VERSION);
-            return 0;
-        }
+    // The options are read before any window system is touched, so --help and --version
+    // answer without a display.
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const CommandLineResult parsed = parseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "varnesk-rescue: " << parsed.error << '\n';
+        return kUsageExitCode;
     }
-    std::printf("varnesk-rescue: the game window is not built yet.\n");
-    return 0;
+    const CommandLineOptions& options = parsed.options;
+    if (options.help) {
+        std::cout << helpText();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << versionText();
+        return 0;
+    }
+    if (options.headless) {
+        return runWithoutWindow(options);
+    }
+    // On a high-density screen the playfield grows by whole pixels only, never blurred.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("VarneskRescue");
+    QApplication::setOrganizationName("kelvara");
+    return runDesktop(options);
 }

@@ -1,0 +1,119 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace {
+
+bool parseTick(const std::string& text, std::uint32_t& tick)
+{
+    const char* end = text.data() + text.size();
+    auto [rest, failure] = std::from_chars(text.data(), end, tick);
+    return failure == std::errc() && rest == end && !text.empty();
+}
+
+// Checks the combinations that cannot work; returns the complaint or an empty text.
+std::string checkCombination(const CommandLineOptions& options)
+{
+    if (options.headless && options.playdemoPath.empty()) {
+        return "--headless needs --playdemo FILE";
+    }
+    if (options.headless && !options.recordPath.empty()) {
+        return "--record records a game played in the window; it cannot be used with --headless";
+    }
+    if (!options.recordPath.empty() && !options.playdemoPath.empty()) {
+        return "--record and --playdemo cannot be used together";
+    }
+    if (options.timedemo && !options.headless) {
+        return "--timedemo needs --headless";
+    }
+    return {};
+}
+
+} // namespace
+
+CommandLineResult parseCommandLine(const std::vector<std::string>& args)
+{
+    CommandLineResult result;
+    CommandLineOptions& options = result.options;
+    auto fail = [&result](const std::string& message) {
+        result.error = message;
+        return result;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        auto takePath = [&](std::string& target) {
+            if (!hasValue || args[i + 1].empty()) {
+                return false;
+            }
+            target = args[++i];
+            return true;
+        };
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--timedemo") {
+            options.timedemo = true;
+        } else if (arg == "--nosound") {
+            options.nosound = true;
+        } else if (arg == "--record" || arg == "--playdemo" || arg == "--trace") {
+            std::string& target = arg == "--record"     ? options.recordPath
+                                  : arg == "--playdemo" ? options.playdemoPath
+                                                        : options.tracePath;
+            if (!target.empty()) {
+                return fail(arg + " given twice");
+            }
+            if (!takePath(target)) {
+                return fail(arg + " needs a file name");
+            }
+        } else if (arg == "--screenshot") {
+            if (options.screenshotTick) {
+                return fail("--screenshot given twice");
+            }
+            std::uint32_t tick = 0;
+            if (i + 2 >= args.size() || !parseTick(args[i + 1], tick) || args[i + 2].empty()) {
+                return fail("--screenshot needs a tick number and a file name");
+            }
+            options.screenshotTick = tick;
+            options.screenshotPath = args[i + 2];
+            i += 2;
+        } else if (!arg.empty() && arg[0] == '-') {
+            return fail("unknown option '" + arg + "' (try --help)");
+        } else {
+            return fail("unexpected argument '" + arg + "' (try --help)");
+        }
+    }
+    if (options.help || options.version) {
+        return result;
+    }
+    result.error = checkCombination(options);
+    return result;
+}
+
+std::string helpText()
+{
+    return "Usage: varnesk-rescue [OPTION]...\n"
+           "Guide the people across the roads and the river to their houses.\n"
+           "Space or Return starts, the cursor keys steer, F1 starts a new game.\n"
+           "\n"
+           "  --help                  show this help and exit\n"
+           "  --version               show the version and exit\n"
+           "  --nosound               play without sound\n"
+           "  --record FILE           record the game played in the window as a demo\n"
+           "  --playdemo FILE         replay a recorded demo or a key script\n"
+           "  --headless              run without a window, sound or real clock\n"
+           "                          (needs --playdemo)\n"
+           "  --trace FILE            write one line of game state per tick ('-' for\n"
+           "                          standard output)\n"
+           "  --timedemo              with --headless: run as fast as possible and report\n"
+           "                          the speed\n"
+           "  --screenshot TICK FILE  save the playfield after that tick as a PNG picture\n";
+}
+
+std::string versionText()
+{
+    return std::string("varnesk-rescue ") + VARNESK_VERSION_TEXT + "\n";
+}

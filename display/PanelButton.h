@@ -1,0 +1,30 @@
+#pragma once
+// One push button of the side panel right of the playfield: a caption, the command it
+// gives the main loop, and its place relative to the panel's layout origin. It never takes
+// the keyboard focus, so the cursor keys and the space bar always reach the game. The main
+// window owns its buttons.
+
+#include <QPushButton>
+
+class PanelButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    // Captions are shorter than 50 characters; a longer one shows "caption to long".
+    static constexpr int kMaxCaptionLength = 49;
+
+    PanelButton(const QString& caption, int command, int x, int y, int width, int height,
+                QWidget* parent = nullptr);
+
+    int command() const { return command_; }
+    void setCommand(int command) { command_ = command; }
+    QPoint position() const { return position_; }
+    void setSize(int width, int height);
+    // Places the button at its position from the given layout origin.
+    void moveTo(int originX, int originY);
+
+private:
+    int command_;
+    QPoint position_;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The information dialog: one of the five texts (rules, competition rules, about the service,
+// in Swedish and English), chosen by the main loop's text index. Only "OK" closes it, and it
+// tells the game to skip the time the dialog was open. The main loop opens it modally.
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class InfoDialog;
+}
+
+class InfoDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // onOk runs when "OK" is pressed, before the dialog closes.
+    InfoDialog(int textIndex, std::function<void()> onOk, QWidget* parent = nullptr);
+    ~InfoDialog() override;
+
+    QString text() const;
+
+    // Escape asks to reject the dialog; it stays open.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void confirm();
+
+    std::unique_ptr<Ui::InfoDialog> ui_;
+    std::function<void()> onOk_;
+};
