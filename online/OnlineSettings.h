@@ -1,0 +1,34 @@
+#pragma once
+// Where the online service lives for this run: the hosts of the web site, of its redirect
+// page and of the score server, and the key of the score form. The build names them; a
+// user's settings may name others. The program entry makes one and hands it to the dialogs.
+
+#include "online/ScoreForm.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QSettings;
+
+struct OnlineSettings
+{
+    QString webHost;
+    QString redirectHost;
+    // A host name, or host:port for a score server off port 80.
+    QString scoreHost;
+    FieldKey fieldKey{};
+};
+
+// The build's values.
+OnlineSettings defaultOnlineSettings();
+
+// The build's values, each replaced by the setting of the same name ("webHost",
+// "redirectHost", "scoreHost", "fieldKey") when that is present and well formed: a host name
+// with an optional port, or sixteen hexadecimal digits.
+OnlineSettings onlineSettings(const std::function<std::optional<QString>(const QString&)>& read);
+OnlineSettings onlineSettings(const QSettings& overrides);
+
+// A host name or address with an optional port, and nothing else.
+bool isHostSetting(const QString& host);

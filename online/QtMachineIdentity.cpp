@@ -1,0 +1,77 @@
+#include "online/QtMachineIdentity.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSettings>
+#include <QUuid>
+
+#include <sys/utsname.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The identifier's bytes as a GUID lies in memory: the first three numbers little-endian.
+ComputerId bytesOf(const QUuid& uuid)
+{
+    ComputerId id{};
+    for (int i = 0; i < 4; ++i) {
+        id[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(uuid.data1 >> (8 * i));
+    }
+    for (int i = 0; i < 2; ++i) {
+        id[static_cast<std::size_t>(4 + i)] = static_cast<std::uint8_t>(uuid.data2 >> (8 * i));
+        id[static_cast<std::size_t>(6 + i)] = static_cast<std::uint8_t>(uuid.data3 >> (8 * i));
+    }
+    std::copy(std::begin(uuid.data4), std::end(uuid.data4), id.begin() + 8);
+    return id;
+}
+
+} // namespace
+
+MachineIdentity startService(std::int32_t gameId)
+{
+    MachineIdentity identity;
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelvara"),
+                    QStringLiteral("ComputerID"));
+    ensureComputerId(identity, store);
+    identity.gameId = gameId;
+    return identity;
+}
+
+void ensureComputerId(MachineIdentity& identity, QSettings& store)
+{
+    identity.computerId = {};
+    if (!store.isWritable()) {
+        return;
+    }
+    const QVariant stored = store.value(QStringLiteral("ID"));
+    const QByteArray bytes = stored.toByteArray();
+    if (stored.isValid() && static_cast<std::size_t>(bytes.size()) <= identity.computerId.size()) {
+        std::memcpy(identity.computerId.data(), bytes.constData(),
+                    static_cast<std::size_t>(bytes.size()));
+        return;
+    }
+    const ComputerId made = bytesOf(QUuid::createUuid());
+    store.setValue(QStringLiteral("ID"), QByteArray(reinterpret_cast<const char*>(made.data()),
+                                                    static_cast<qsizetype>(made.size())));
+    store.sync();
+    if (store.status() == QSettings::NoError) {
+        identity.computerId = made;
+    }
+}
+
+std::string describeThisSystem()
+{
+    utsname names{};
+    if (uname(&names) != 0) {
+        return describeSystem(SystemVersion{}, ProcessorType::Unknown);
+    }
+    return describeSystem(parseKernelRelease(names.release),
+                          processorTypeForArchitecture(names.machine));
+}
+
+std::string programFilePath()
+{
+    return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+}

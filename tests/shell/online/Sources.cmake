@@ -1,0 +1,5 @@
+list(APPEND SHELL_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/OnlineTestSupport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OnlineTestSupport.h
+    ${CMAKE_CURRENT_LIST_DIR}/ScoreSubmitterTest.cpp
+)
