@@ -1,0 +1,63 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CommandLine, ReadsEveryOption)
+{
+    const CommandLineResult result =
+        parseCommandLine({"--headless", "--playdemo", "game.demo", "--trace", "-", "--timedemo",
+                          "--screenshot", "120", "shot.png", "--nosound"});
+    ASSERT_EQ(result.error, "");
+    const CommandLineOptions& o = result.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.timedemo);
+    EXPECT_TRUE(o.nosound);
+    EXPECT_EQ(o.playdemoPath, "game.demo");
+    EXPECT_EQ(o.tracePath, "-");
+    ASSERT_TRUE(o.screenshotTick);
+    EXPECT_EQ(*o.screenshotTick, 120u);
+    EXPECT_EQ(o.screenshotPath, "shot.png");
+
+    EXPECT_EQ(parseCommandLine({"--record", "out.demo"}).options.recordPath, "out.demo");
+    EXPECT_EQ(parseCommandLine({}).error, "");
+}
+
+TEST(CommandLine, HelpAndVersionWinOverEverythingElse)
+{
+    EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
+    EXPECT_TRUE(parseCommandLine({"--timedemo", "--version"}).options.version);
+    EXPECT_EQ(parseCommandLine({"--headless", "--help"}).error, "");
+    EXPECT_NE(helpText().find("--nosound  "), std::string::npos);
+    EXPECT_NE(helpText().find("play without sound"), std::string::npos);
+    EXPECT_EQ(versionText(), std::string("varnesk-rescue ") + VARNESK_VERSION_TEXT + "\n");
+}
+
+TEST(CommandLine, RejectsWhatCannotWorkWithOneLine)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},
+        {"stray"},
+        {"--record"},
+        {"--playdemo", ""},
+        {"--trace", "a", "--trace", "b"},
+        {"--screenshot", "12"},
+        {"--screenshot", "twelve", "shot.png"},
+        {"--screenshot", "-1", "shot.png"},
+        {"--screenshot", "99999999999", "shot.png"},
+        {"--headless"},
+        {"--headless", "--playdemo", "a", "--record", "b"},
+        {"--record", "a", "--playdemo", "b"},
+        {"--timedemo", "--playdemo", "a"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.empty() ? "" : args[0] + " ...");
+        const std::string error = parseCommandLine(args).error;
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+    EXPECT_EQ(parseCommandLine({"--bogus"}).error, "unknown option '--bogus' (try --help)");
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+#include "online/InfoDialog.h"
+
+#include "online/InfoTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+TEST(InfoTexts, TitlesFollowTheIndexAndTextsNameTheService)
+{
+    const char* titles[] = {"Spelregler", "Tävlingsregler", "Om " VARNESK_SERVICE_NAME,
+                            "About " VARNESK_SERVICE_NAME, "How to play"};
+    for (int i = 0; i < kInfoTextCount; ++i) {
+        SCOPED_TRACE(i);
+        const InfoText info = infoText(i);
+        EXPECT_EQ(info.title, QString::fromUtf8(titles[i]));
+        EXPECT_TRUE(info.text.contains("\n\n")) << "paragraphs are separated by an empty line";
+        EXPECT_FALSE(info.text.contains('%')) << "every name is filled in";
+    }
+    EXPECT_TRUE(infoText(1).text.contains(VARNESK_SPONSOR_NAME));
+    EXPECT_TRUE(infoText(1).text.contains(VARNESK_WEB_HOST));
+    EXPECT_TRUE(infoText(1, "games.example.org").text.contains("games.example.org"));
+    EXPECT_TRUE(infoText(2).text.contains(VARNESK_CONTACT_ADDRESS));
+    EXPECT_EQ(infoText(7).title, "Spelregler");
+}
+
+TEST(InfoDialog, OnlyOkClosesItAndOkResyncsTheClock)
+{
+    int resyncs = 0;
+    InfoDialog dialog(4, [&resyncs] { ++resyncs; });
+    EXPECT_EQ(dialog.windowTitle(), "How to play");
+    EXPECT_EQ(dialog.text(), infoText(4).text);
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    auto* text = dialog.findChild<QPlainTextEdit*>("text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_EQ(text->palette().color(QPalette::Base), QColor(Qt::white));
+
+    bool stillOpenAfterEscapeAndClose = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dialog, &escape);
+        dialog.close();
+        stillOpenAfterEscapeAndClose = dialog.isVisible();
+        dialog.findChild<QPushButton*>("okButton")->click();
+    });
+    dialog.exec();
+    EXPECT_TRUE(stillOpenAfterEscapeAndClose);
+    EXPECT_EQ(resyncs, 1);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+} // namespace

@@ -1,0 +1,279 @@
+#include "app/MainLoop.h"
+
+#include "app/DemoReplay.h"
+#include "app/GameDriver.h"
+#include "app/KeyScript.h"
+#include "app/RecordedDemo.h"
+#include "app/ScriptedKeys.h"
+#include "app/SettingsKey.h"
+#include "display/MainWindow.h"
+#include "game/GameContext.h"
+#include "game/GameWorld.h"
+#include "sound/SoundDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include <QTemporaryDir>
+
+namespace {
+
+// A real clock's habits: every reading may be a little later than the last.
+class WanderingClock : public Clock
+{
+public:
+    std::uint32_t now() override
+    {
+        reads += 1;
+        time += reads % 7 == 0 ? 3 : 0;
+        return time;
+    }
+    void sleep(std::uint32_t ms) override { time += ms + (reads % 5 == 0 ? 2 : 0); }
+
+    std::uint32_t time = 4000000000u; // wraps during the run
+    std::uint32_t reads = 0;
+};
+
+// The main loop with its dialogs and web pages noted instead of shown.
+class NotingLoop : public MainLoop
+{
+public:
+    using MainLoop::MainLoop;
+
+    std::vector<int> infoDialogs;
+    std::vector<std::uint32_t> instructionsSettingAtOpen;
+    std::vector<QString> pages;
+    int loginDialogs = 0;
+    WanderingClock* dialogClock = nullptr;
+
+protected:
+    void runInfoDialog(int textIndex) override
+    {
+        infoDialogs.push_back(textIndex);
+        instructionsSettingAtOpen.push_back(settings.readDword("hasDisplayedInstructions"));
+        if (dialogClock != nullptr) {
+            dialogClock->time += 5000; // the user reads for five seconds
+        }
+        resyncClock();
+    }
+    bool runLoginDialog() override
+    {
+        loginDialogs += 1;
+        return true;
+    }
+    void openWebPage(const QUrl& address) override { pages.push_back(address.toString()); }
+};
+
+class DesktopLoop : public ::testing::Test
+{
+protected:
+    DesktopLoop()
+    {
+        settings.openFile(dir.filePath("VarneskRescue.ini"));
+        currentTarget = &window.frameBuffer();
+    }
+    ~DesktopLoop() override { currentTarget = nullptr; }
+
+    // Builds the game on the given clock and keys; the settings are read first, as at start.
+    void start(Clock& gameClock, KeySource& gameKeys)
+    {
+        startup = readStartupSettings(settings, state);
+        context = std::make_unique<GameContext>(gameClock, gameKeys, sound, window.frameBuffer());
+        driver = std::make_unique<GameDriver>(*context);
+        loop = std::make_unique<NotingLoop>(window, *context, *driver, state, settings, gameKeys);
+    }
+    void start() { start(clock, keys); }
+
+    std::int32_t phase() { return driver->world().phase(); }
+
+    QTemporaryDir dir;
+    SettingsKey settings;
+    MainWindow window;
+    WanderingClock clock;
+    ScriptedKeys keys;
+    SoundDevice sound;
+    ProgramState state;
+    StartupSettings startup;
+    std::unique_ptr<GameContext> context;
+    std::unique_ptr<GameDriver> driver;
+    std::unique_ptr<NotingLoop> loop;
+};
+
+TEST_F(DesktopLoop, FirstRunShowsTheRulesInTheFirstPassWithTheSettingAlreadyWritten)
+{
+    start();
+    ASSERT_TRUE(startup.firstRun);
+    loop->requestRulesOnFirstRun(startup.firstRun);
+    loop->runPass();
+    ASSERT_EQ(loop->infoDialogs, std::vector<int>{0});
+    EXPECT_EQ(loop->instructionsSettingAtOpen, std::vector<std::uint32_t>{1});
+    EXPECT_EQ(driver->world().freezeTicks, kDialogFreezeTicks);
+    loop->runPass();
+    EXPECT_EQ(loop->infoDialogs.size(), 1u);
+
+    SettingsKey nextRun;
+    nextRun.openFile(dir.filePath("VarneskRescue.ini"));
+    ProgramState nextState;
+    EXPECT_FALSE(readStartupSettings(nextRun, nextState).firstRun);
+}
+
+TEST_F(DesktopLoop, ExitCommandAddsThePlayTimeToTheStoredTime)
+{
+    ASSERT_TRUE(settings.writeDword("time", 0xFFFFFFF0u));
+    start();
+    EXPECT_EQ(state.storedPlayTime, 0xFFFFFFF0u);
+    context->totalPlayTime = 90000;
+    window.setCommand(Command::kExit);
+    loop->runPass();
+    EXPECT_TRUE(window.isClosed());
+    // The sum wraps like the 32-bit value it is.
+    EXPECT_EQ(settings.readDword("time"), static_cast<std::uint32_t>(0xFFFFFFF0u + 90000u));
+}
+
+TEST_F(DesktopLoop, CloseBoxEndsTheLoopWithoutStoringTheTime)
+{
+    ASSERT_TRUE(settings.writeDword("time", 1234));
+    start();
+    context->totalPlayTime = 90000;
+    window.show();
+    window.close();
+    EXPECT_TRUE(window.isClosed());
+    loop->run(); // tests the flag before the pass: nothing runs
+    EXPECT_EQ(settings.readDword("time"), 1234u);
+}
+
+TEST_F(DesktopLoop, CommandsOpenTheirTextsAndPages)
+{
+    start();
+    const struct
+    {
+        int command;
+        int infoIndex; // -1: no dialog
+        const char* page;
+    } cases[] = {
+        {Command::kRules, 0, nullptr},
+        {Command::kCompetitionRules, 1, nullptr},
+        {Command::kAboutSwedish, 2, nullptr},
+        {Command::kAboutEnglish, 3, nullptr},
+        {Command::kHowToPlay, 4, nullptr},
+        {Command::kSponsorPage, -1, "http://" VARNESK_REDIRECT_HOST
+                                    "/redirect.asp?gameid=17&button=varnesk"},
+        {Command::kServicePage, -1, "http://" VARNESK_REDIRECT_HOST
+                                    "/redirect.asp?gameid=17&button=Kelvara"},
+        {MainWindow::kSpacerCommand, -1, nullptr},
+        {0, -1, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        loop->infoDialogs.clear();
+        loop->pages.clear();
+        window.setCommand(c.command);
+        loop->runPass();
+        EXPECT_EQ(loop->infoDialogs, c.infoIndex < 0 ? std::vector<int>{}
+                                                     : std::vector<int>{c.infoIndex});
+        EXPECT_EQ(loop->pages, c.page ? std::vector<QString>{c.page} : std::vector<QString>{});
+        EXPECT_FALSE(window.isClosed());
+    }
+    window.setCommand(Command::kNewGame);
+    loop->runPass();
+    EXPECT_TRUE(driver->newGameRequested);
+}
+
+TEST_F(DesktopLoop, RegistrationOnlyFromTheTitleOrAFinishedGameWithAScore)
+{
+    start();
+    window.setCommand(Command::kRegister);
+    loop->runPass();
+    EXPECT_EQ(loop->loginDialogs, 0) << "no best score yet";
+    state.bestScore.setValue(81);
+    window.setCommand(Command::kRegister);
+    loop->runPass();
+    EXPECT_EQ(loop->loginDialogs, 1);
+    EXPECT_FALSE(driver->registerRequested);
+
+    for (int i = 0; i < 200 && phase() != static_cast<int>(GamePhase::Playing); ++i) {
+        keys.setHeld(i % 2 == 0 ? keyBit(Key::Space) : 0);
+        loop->runPass();
+    }
+    ASSERT_EQ(phase(), static_cast<int>(GamePhase::Playing));
+    window.setCommand(Command::kRegister);
+    loop->runPass();
+    EXPECT_EQ(loop->loginDialogs, 1) << "ignored during a game";
+}
+
+TEST_F(DesktopLoop, HeldF1AsksForANewGameEveryPass)
+{
+    start();
+    keys.setHeld(keyBit(Key::F1));
+    loop->runPass();
+    EXPECT_TRUE(driver->newGameRequested);
+    loop->runPass();
+    EXPECT_TRUE(driver->newGameRequested);
+}
+
+TEST_F(DesktopLoop, RecordedGameReplaysWithoutAWindowToTheSameTrace)
+{
+    std::ostringstream demoText;
+    DemoRecorder recorder(demoText);
+    RecordingClock recordingClock(clock, recorder);
+    RecordingKeySource recordingKeys(keys, recorder);
+    start(recordingClock, recordingKeys);
+    loop->setRecorder(&recorder);
+    loop->dialogClock = &clock;
+    std::ostringstream trace;
+    loop->setTrace(&trace);
+    loop->requestRulesOnFirstRun(startup.firstRun);
+
+    struct Step
+    {
+        std::uint32_t pass;
+        std::uint32_t keys;
+        int command;
+    };
+    const Step steps[] = {
+        {5, keyBit(Key::Space), 0},  {6, 0, 0},
+        {40, keyBit(Key::Up), 0},    {41, 0, 0},
+        {45, keyBit(Key::Up), 0},    {46, keyBit(Key::Left), 0},
+        {47, 0, Command::kHowToPlay}, {60, 0, Command::kNewGame},
+        {70, keyBit(Key::Return), 0}, {72, 0, 0},
+        {90, keyBit(Key::F1), 0},    {91, keyBit(Key::Space), 0},
+        {93, keyBit(Key::Up), 0}, {95, 0, 0},
+    };
+    std::size_t next = 0;
+    for (std::uint32_t pass = 0; pass < 160; ++pass) {
+        if (next < std::size(steps) && steps[next].pass == pass) {
+            keys.setHeld(steps[next].keys);
+            if (steps[next].command != 0) {
+                window.setCommand(steps[next].command);
+            }
+            ++next;
+        }
+        loop->runPass();
+    }
+    recorder.finish();
+    ASSERT_EQ(loop->infoDialogs, (std::vector<int>{0, 4}));
+
+    HeadlessOptions options;
+    options.scriptPath = "recorded.demo";
+    options.tracePath = "-";
+    std::ostringstream replayed;
+    std::ostringstream errors;
+    ASSERT_EQ(replayDemoHeadless(demoText.str(), options, replayed, errors), 0) << errors.str();
+    std::istringstream expected(trace.str());
+    std::istringstream actual(replayed.str());
+    std::string want;
+    std::string got;
+    int lines = 0;
+    while (std::getline(expected, want)) {
+        ASSERT_TRUE(std::getline(actual, got)) << "the replay stops before pass " << lines;
+        ASSERT_EQ(got, want) << "first difference at pass " << lines;
+        ++lines;
+    }
+    EXPECT_EQ(lines, 160);
+    EXPECT_FALSE(std::getline(actual, got)) << "the replay runs longer";
+}
+
+} // namespace

@@ -1,0 +1,196 @@
+#include "display/MainWindow.h"
+
+#include "app/MainLoop.h"
+#include "display/PanelButton.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+struct ExpectedEntry
+{
+    const char* text;
+    int command; // 0: a pop-up
+    int depth;
+};
+
+// The menu bar as the game has always had it, spacers included.
+const ExpectedEntry kMenu[] = {
+    {"Spel", 0, 0},
+    {"Starta nytt spel (F1)", 40001, 1},
+    {"Spelregler", 40002, 1},
+    {"Avsluta (Alt-F4)", 40003, 1},
+    {"Information", 0, 0},
+    {"Tävlingsregler", 40004, 1},
+    {"Om " VARNESK_SERVICE_NAME, 40005, 1},
+    {"Koppla upp", 0, 0},
+    {"Registrera high-score", 40006, 1},
+    {"Hämta fler gratisspel!", 40009, 1},
+    {VARNESK_SPONSOR_NAME, 40008, 1},
+    {" ", 65535, 0},
+    {"", 65535, 0},
+    {"In English", 0, 0},
+    {"New Game ( F1)", 40001, 1},
+    {"How to play", 40011, 1},
+    {"About " VARNESK_SERVICE_NAME, 40012, 1},
+    {"Register high-score", 40006, 1},
+    {"Get more free games!", 40009, 1},
+};
+
+class GameWindow : public ::testing::Test
+{
+protected:
+    GameWindow() { createPanelButtons(window, "www.example.com"); }
+
+    QAction* menuAction(int command)
+    {
+        for (QAction* top : window.menuBar()->actions()) {
+            const QList<QAction*> items =
+                top->menu() ? top->menu()->actions() : QList<QAction*>{top};
+            for (QAction* item : items) {
+                if (item->data().toInt() == command) {
+                    return item;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    MainWindow window;
+};
+
+TEST_F(GameWindow, MenuBarHasTheEntriesAndIdsInOrder)
+{
+    EXPECT_EQ(window.windowTitle(), "Varnesk Rescue");
+    std::vector<ExpectedEntry> seen;
+    std::vector<std::string> texts;
+    for (QAction* top : window.menuBar()->actions()) {
+        texts.push_back(top->text().toStdString());
+        seen.push_back({nullptr, top->menu() ? 0 : top->data().toInt(), 0});
+        if (top->menu()) {
+            for (QAction* item : top->menu()->actions()) {
+                texts.push_back(item->text().toStdString());
+                seen.push_back({nullptr, item->data().toInt(), 1});
+            }
+        }
+    }
+    ASSERT_EQ(seen.size(), std::size(kMenu));
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(kMenu[i].text);
+        EXPECT_EQ(texts[i], kMenu[i].text);
+        EXPECT_EQ(seen[i].command, kMenu[i].command);
+        EXPECT_EQ(seen[i].depth, kMenu[i].depth);
+    }
+}
+
+TEST_F(GameWindow, PanelHasTheSevenButtonsWithoutKeyboardFocus)
+{
+    const struct
+    {
+        const char* caption;
+        int command;
+        QRect geometry;
+    } expected[] = {
+        {"Spelregler", 40002, {322, 2, 101, 30}},
+        {"Tävlingsregler", 40004, {322, 32, 101, 30}},
+        {"Om " VARNESK_SERVICE_NAME, 40005, {322, 62, 101, 30}},
+        {"Registrera\nhigh-score", 40006, {322, 92, 101, 40}},
+        {"www.example.com", 40009, {322, 132, 101, 30}},
+        {VARNESK_SPONSOR_NAME, 40008, {322, 162, 101, 30}},
+        {"", 0, {322, 192, 101, 207}},
+    };
+    ASSERT_EQ(window.buttons().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        const PanelButton* button = window.buttons()[i];
+        EXPECT_EQ(button->text(), QString::fromUtf8(expected[i].caption));
+        EXPECT_EQ(button->command(), expected[i].command);
+        EXPECT_EQ(button->geometry(), expected[i].geometry);
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+TEST(PanelButton, CaptionOfFiftyCharactersDoesNotFit)
+{
+    const QString fits(49, 'a');
+    EXPECT_EQ(PanelButton(fits, 1, 0, 0, 10, 10).text(), fits);
+    EXPECT_EQ(PanelButton(QString(50, 'a'), 1, 0, 0, 10, 10).text(), "caption to long");
+}
+
+TEST_F(GameWindow, OnlyTheLaterOfTwoCommandsIsTaken)
+{
+    menuAction(40011)->trigger();
+    window.buttons()[1]->click();
+    EXPECT_EQ(window.takeCommand(), 40004);
+    EXPECT_EQ(window.takeCommand(), 0);
+
+    window.buttons()[5]->click();
+    menuAction(40001)->trigger();
+    EXPECT_EQ(window.takeCommand(), 40001);
+
+    menuAction(MainWindow::kSpacerCommand)->trigger();
+    EXPECT_EQ(window.takeCommand(), MainWindow::kSpacerCommand);
+}
+
+TEST_F(GameWindow, PlayfieldAndPanelStayCentred)
+{
+    const struct
+    {
+        QSize client;
+        QPoint origin;
+    } cases[] = {
+        {{424, 400}, {0, 0}},
+        {{500, 460}, {38, 30}},
+        {{425, 401}, {0, 0}},
+        {{1024, 741}, {300, 170}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.client.width());
+        EXPECT_EQ(MainWindow::paintOrigin(c.client), c.origin);
+    }
+    window.show();
+    window.clientArea()->resize(500, 460);
+    EXPECT_EQ(window.layoutOrigin(), QPoint(38, 30));
+    EXPECT_EQ(window.buttons()[0]->geometry(), QRect(360, 32, 101, 30));
+    window.clientArea()->resize(424, 400);
+    EXPECT_EQ(window.buttons()[0]->pos(), QPoint(322, 2));
+}
+
+TEST_F(GameWindow, ShowsTheFrameBufferThroughThePalette)
+{
+    window.show();
+    window.clientArea()->resize(500, 460);
+    Palette palette;
+    palette.setGradient(0, 236, {10, 200, 30, 0}, {250, 5, 90, 0});
+    FrameBuffer& frame = window.frameBuffer();
+    frame.showPalette(&palette);
+    window.repaintPlayfield();
+    // A changed palette starts a white frame: every pixel is index 0.
+    ASSERT_NE(frame.pixels, nullptr);
+    for (int i = 0; i < frame.pixelCount; ++i) {
+        ASSERT_EQ(frame.pixels[i], 0);
+    }
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            frame.pixels[y * frame.width + x] = static_cast<std::uint8_t>((x + 3 * y) % 236);
+        }
+    }
+    window.repaintPlayfield();
+    const QImage shot = window.clientArea()->grab().toImage();
+    const QPoint origin = window.layoutOrigin();
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            const PaletteEntry& entry = palette.entry(frame.pixels[y * frame.width + x]);
+            const QRgb want = qRgb(entry.red, entry.green, entry.blue);
+            const QRgb got = shot.pixel(origin.x() + x, origin.y() + y);
+            ASSERT_EQ(got & 0xFFFFFF, want & 0xFFFFFF) << "at " << x << "," << y;
+        }
+    }
+    EXPECT_EQ(shot.pixel(origin.x() - 1, origin.y()) & 0xFFFFFF, 0u) << "black around it";
+}
+
+} // namespace

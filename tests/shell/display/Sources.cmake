@@ -1,0 +1,3 @@
+list(APPEND SHELL_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/MainWindowTest.cpp
+)
