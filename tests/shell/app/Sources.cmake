@@ -5,3 +5,13 @@ list(APPEND SHELL_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SettingsKeyTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShellTestMain.cpp
 )
+
+# The real program under a virtual X server, played with real key events.
+find_program(VARNESK_XVFB_RUN xvfb-run)
+if(VARNESK_XVFB_RUN)
+    add_test(NAME desktop_smoke
+        COMMAND ${VARNESK_XVFB_RUN} -a -s "-screen 0 1024x768x24"
+                ${CMAKE_CURRENT_LIST_DIR}/desktop_smoke.sh $<TARGET_FILE:varnesk-rescue>)
+    set_tests_properties(desktop_smoke PROPERTIES
+        LABELS shell SKIP_RETURN_CODE 77 TIMEOUT 240 ENVIRONMENT "ALSOFT_DRIVERS=null")
+endif()
