@@ -23,6 +23,11 @@ class LoginDialog;
 // opens the dialog.
 struct LoginContext
 {
+    explicit LoginContext(SubmissionRecord& submission)
+        : record(submission)
+    {
+    }
+
     // Keeps the typed login and password between attempts of one run.
     SubmissionRecord& record;
     // The run's best score (the score, not the holder value).
@@ -38,7 +43,7 @@ struct LoginContext
     // Keeps the login as "lastLogin" for the next run; the password is never passed.
     std::function<bool(const QString&)> storeLastLogin;
     std::function<void(const QUrl&)> openUrl;
-    OnlineSettings settings;
+    OnlineSettings settings = defaultOnlineSettings();
     // One attempt; networkSubmitter() in the program.
     std::function<void(SubmissionRecord&)> submit;
 };

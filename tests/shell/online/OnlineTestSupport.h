@@ -19,6 +19,14 @@
 #include <utility>
 #include <vector>
 
+#include <ostream>
+
+// Failed comparisons of texts show the text. Internal to each test file that includes this.
+[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace online_test {
 
 // The shell tests normally share one QApplication made by their main; this makes one when
