@@ -36,7 +36,11 @@ constexpr int kGameNumber = 17;
 class PacedVirtualClock : public Clock
 {
 public:
-    PacedVirtualClock(std::uint32_t start, Clock& pacing) : time_(start), pacing_(pacing) {}
+    PacedVirtualClock(std::uint32_t start, Clock& pacing)
+        : time_(start)
+        , pacing_(pacing)
+    {
+    }
     std::uint32_t now() override { return time_; }
     void sleep(std::uint32_t ms) override
     {
@@ -227,7 +231,7 @@ void MainLoop::doCommand(int command)
     case Command::kAboutSwedish:
     case Command::kHowToPlay:
     case Command::kAboutEnglish: {
-        const int index = command == Command::kRules               ? 0
+        const int index = command == Command::kRules              ? 0
                           : command == Command::kCompetitionRules ? 1
                           : command == Command::kAboutSwedish     ? 2
                           : command == Command::kAboutEnglish     ? 3
@@ -350,7 +354,8 @@ bool MainLoop::runLoginDialog()
 
 void MainLoop::runInfoDialog(int textIndex)
 {
-    InfoDialog dialog(textIndex, [this] { resyncClock(); }, &window);
+    InfoDialog dialog(
+        textIndex, [this] { resyncClock(); }, &window);
     dialog.exec();
 }
 
@@ -374,8 +379,8 @@ int runDesktop(const CommandLineOptions& options)
             return 1;
         }
         isDemo = isRecordedDemo(text);
-        const bool parsed = isDemo ? parseRecordedDemo(text, demo, error)
-                                   : parseKeyScript(text, script, error);
+        const bool parsed =
+            isDemo ? parseRecordedDemo(text, demo, error) : parseKeyScript(text, script, error);
         if (!parsed) {
             std::cerr << "varnesk-rescue: " << options.playdemoPath << ": " << error << '\n';
             return kUsageExitCode;

@@ -4,7 +4,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-QtKeyState::QtKeyState(QWidget* window) : window_(window)
+QtKeyState::QtKeyState(QWidget* window)
+    : window_(window)
 {
     qApp->installEventFilter(this);
 }

@@ -121,8 +121,8 @@ bool parseRecordedDemo(std::string_view text, RecordedDemo& demo, std::string& e
     while (begin != std::string_view::npos && begin < text.size()) {
         ++begin;
         std::size_t end = text.find('\n', begin);
-        std::string_view line =
-            text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+        std::string_view line = text.substr(
+            begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
         begin = end;
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') {
@@ -150,8 +150,8 @@ bool parseRecordedDemo(std::string_view text, RecordedDemo& demo, std::string& e
                 return fault("expected \"end N\"");
             }
             if (count != demo.passes.size()) {
-                return fault("the end line counts " + std::string(fields[1]) + " passes, the demo has " +
-                             std::to_string(demo.passes.size()));
+                return fault("the end line counts " + std::string(fields[1]) +
+                             " passes, the demo has " + std::to_string(demo.passes.size()));
             }
             haveEnd = true;
         } else {
@@ -211,7 +211,8 @@ void applyDemoEvents(std::string_view events, GameDriver& driver, ProgramState& 
     }
 }
 
-DemoRecorder::DemoRecorder(std::ostream& out) : out_(out)
+DemoRecorder::DemoRecorder(std::ostream& out)
+    : out_(out)
 {
     out_ << kDemoHeader << '\n'
          << "# Recorded by varnesk-rescue " << VARNESK_VERSION_TEXT
@@ -302,7 +303,10 @@ bool RecordingKeySource::isHeld(Key key)
 }
 
 DemoPlayer::DemoPlayer(const RecordedDemo& demo, Clock* pacing)
-    : demo_(demo), pacing_(pacing), clock_(*this), keys_(*this)
+    : demo_(demo)
+    , pacing_(pacing)
+    , clock_(*this)
+    , keys_(*this)
 {
 }
 

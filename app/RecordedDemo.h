@@ -100,7 +100,11 @@ private:
 class RecordingClock : public Clock
 {
 public:
-    RecordingClock(Clock& inner, DemoRecorder& recorder) : inner_(inner), recorder_(recorder) {}
+    RecordingClock(Clock& inner, DemoRecorder& recorder)
+        : inner_(inner)
+        , recorder_(recorder)
+    {
+    }
     std::uint32_t now() override;
     void sleep(std::uint32_t ms) override { inner_.sleep(ms); }
 
@@ -113,7 +117,8 @@ class RecordingKeySource : public KeySource
 {
 public:
     RecordingKeySource(KeySource& inner, DemoRecorder& recorder)
-        : inner_(inner), recorder_(recorder)
+        : inner_(inner)
+        , recorder_(recorder)
     {
     }
     bool isHeld(Key key) override;
@@ -150,7 +155,10 @@ private:
     class ReplayClock : public Clock
     {
     public:
-        explicit ReplayClock(DemoPlayer& player) : player_(player) {}
+        explicit ReplayClock(DemoPlayer& player)
+            : player_(player)
+        {
+        }
         std::uint32_t now() override;
         void sleep(std::uint32_t ms) override;
 
@@ -160,7 +168,10 @@ private:
     class ReplayKeys : public KeySource
     {
     public:
-        explicit ReplayKeys(DemoPlayer& player) : player_(player) {}
+        explicit ReplayKeys(DemoPlayer& player)
+            : player_(player)
+        {
+        }
         bool isHeld(Key key) override;
 
     private:

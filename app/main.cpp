@@ -25,8 +25,8 @@ int runWithoutWindow(const CommandLineOptions& options)
     std::ifstream file(options.playdemoPath, std::ios::binary);
     std::string firstLine;
     if (file && std::getline(file, firstLine) && isRecordedDemo(firstLine)) {
-        const std::string text = firstLine + '\n' +
-                                 std::string(std::istreambuf_iterator<char>(file), {});
+        const std::string text =
+            firstLine + '\n' + std::string(std::istreambuf_iterator<char>(file), {});
         return replayDemoHeadless(text, headless, std::cout, std::cerr);
     }
     return runHeadless(headless, std::cout, std::cerr);

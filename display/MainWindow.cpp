@@ -61,7 +61,9 @@ std::vector<MenuItem> menuItems()
 class MainWindow::ClientArea : public QWidget
 {
 public:
-    explicit ClientArea(MainWindow& window) : QWidget(&window), window_(window)
+    explicit ClientArea(MainWindow& window)
+        : QWidget(&window)
+        , window_(window)
     {
         QPalette colours = palette();
         colours.setColor(QPalette::Window, Qt::black);
@@ -92,7 +94,8 @@ private:
     MainWindow& window_;
 };
 
-MainWindow::MainWindow(const QString& title, QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(const QString& title, QWidget* parent)
+    : QMainWindow(parent)
 {
     setWindowTitle(title);
     client_ = new ClientArea(*this);

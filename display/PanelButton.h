@@ -25,6 +25,9 @@ public:
     void moveTo(int originX, int originY);
 
 private:
+    // A caption wider than the button, such as a long web address, is set in a smaller type.
+    void fitCaption();
+
     int command_;
     QPoint position_;
 };

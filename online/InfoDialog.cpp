@@ -8,7 +8,9 @@
 #include <QPushButton>
 
 InfoDialog::InfoDialog(int textIndex, std::function<void()> onOk, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::InfoDialog>()), onOk_(std::move(onOk))
+    : QDialog(parent)
+    , ui_(std::make_unique<Ui::InfoDialog>())
+    , onOk_(std::move(onOk))
 {
     ui_->setupUi(this);
     // A title bar without a close box: only "OK" ends the dialog.
@@ -33,7 +35,9 @@ QString InfoDialog::text() const
     return ui_->text->toPlainText();
 }
 
-void InfoDialog::reject() {}
+void InfoDialog::reject()
+{
+}
 
 void InfoDialog::closeEvent(QCloseEvent* event)
 {

@@ -83,19 +83,19 @@ TEST(RecordedDemo, PlayerNoticesAGameThatReadsOtherwise)
         const char* name;
         void (*play)(DemoPlayer&);
     } cases[] = {
-        {"another key", [](DemoPlayer& p) {
+        {"another key",
+         [](DemoPlayer& p) {
              p.clock().now();
              p.beginPass();
              p.clock().now();
              p.keys().isHeld(Key::Down);
          }},
-        {"a reading too many", [](DemoPlayer& p) {
+        {"a reading too many",
+         [](DemoPlayer& p) {
              p.clock().now();
              p.clock().now();
          }},
-        {"a reading too few", [](DemoPlayer& p) {
-             p.beginPass();
-         }},
+        {"a reading too few", [](DemoPlayer& p) { p.beginPass(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -159,10 +159,10 @@ TEST_F(DesktopLoop, CommandsOpenTheirTextsAndPages)
         {Command::kAboutSwedish, 2, nullptr},
         {Command::kAboutEnglish, 3, nullptr},
         {Command::kHowToPlay, 4, nullptr},
-        {Command::kSponsorPage, -1, "http://" VARNESK_REDIRECT_HOST
-                                    "/redirect.asp?gameid=17&button=varnesk"},
-        {Command::kServicePage, -1, "http://" VARNESK_REDIRECT_HOST
-                                    "/redirect.asp?gameid=17&button=Kelvara"},
+        {Command::kSponsorPage, -1,
+         "http://" VARNESK_REDIRECT_HOST "/redirect.asp?gameid=17&button=varnesk"},
+        {Command::kServicePage, -1,
+         "http://" VARNESK_REDIRECT_HOST "/redirect.asp?gameid=17&button=Kelvara"},
         {MainWindow::kSpacerCommand, -1, nullptr},
         {0, -1, nullptr},
     };
@@ -172,8 +172,8 @@ TEST_F(DesktopLoop, CommandsOpenTheirTextsAndPages)
         loop->pages.clear();
         window.setCommand(c.command);
         loop->runPass();
-        EXPECT_EQ(loop->infoDialogs, c.infoIndex < 0 ? std::vector<int>{}
-                                                     : std::vector<int>{c.infoIndex});
+        EXPECT_EQ(loop->infoDialogs,
+                  c.infoIndex < 0 ? std::vector<int>{} : std::vector<int>{c.infoIndex});
         EXPECT_EQ(loop->pages, c.page ? std::vector<QString>{c.page} : std::vector<QString>{});
         EXPECT_FALSE(window.isClosed());
     }
@@ -234,13 +234,13 @@ TEST_F(DesktopLoop, RecordedGameReplaysWithoutAWindowToTheSameTrace)
         int command;
     };
     const Step steps[] = {
-        {5, keyBit(Key::Space), 0},  {6, 0, 0},
-        {40, keyBit(Key::Up), 0},    {41, 0, 0},
-        {45, keyBit(Key::Up), 0},    {46, keyBit(Key::Left), 0},
+        {5, keyBit(Key::Space), 0},   {6, 0, 0},
+        {40, keyBit(Key::Up), 0},     {41, 0, 0},
+        {45, keyBit(Key::Up), 0},     {46, keyBit(Key::Left), 0},
         {47, 0, Command::kHowToPlay}, {60, 0, Command::kNewGame},
         {70, keyBit(Key::Return), 0}, {72, 0, 0},
-        {90, keyBit(Key::F1), 0},    {91, keyBit(Key::Space), 0},
-        {93, keyBit(Key::Up), 0}, {95, 0, 0},
+        {90, keyBit(Key::F1), 0},     {91, keyBit(Key::Space), 0},
+        {93, keyBit(Key::Up), 0},     {95, 0, 0},
     };
     std::size_t next = 0;
     for (std::uint32_t pass = 0; pass < 160; ++pass) {

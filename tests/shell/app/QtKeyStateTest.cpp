@@ -16,7 +16,10 @@ protected:
         QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
         QCoreApplication::sendEvent(&target, &event);
     }
-    void press(int key, bool autoRepeat = false) { send(window, QEvent::KeyPress, key, autoRepeat); }
+    void press(int key, bool autoRepeat = false)
+    {
+        send(window, QEvent::KeyPress, key, autoRepeat);
+    }
     void release(int key, bool autoRepeat = false)
     {
         send(window, QEvent::KeyRelease, key, autoRepeat);
@@ -50,9 +53,9 @@ TEST_F(KeyState, MapsTheSevenGameKeys)
     {
         int qtKey;
         Key key;
-    } cases[] = {{Qt::Key_Up, Key::Up},       {Qt::Key_Down, Key::Down},
-                 {Qt::Key_Left, Key::Left},   {Qt::Key_Right, Key::Right},
-                 {Qt::Key_Space, Key::Space}, {Qt::Key_Return, Key::Return},
+    } cases[] = {{Qt::Key_Up, Key::Up},        {Qt::Key_Down, Key::Down},
+                 {Qt::Key_Left, Key::Left},    {Qt::Key_Right, Key::Right},
+                 {Qt::Key_Space, Key::Space},  {Qt::Key_Return, Key::Return},
                  {Qt::Key_Enter, Key::Return}, {Qt::Key_F1, Key::F1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.qtKey);

@@ -55,8 +55,7 @@ TEST_F(SettingsStore, MissingOrMalformedValuesReadAsNothing)
                       "word=twelve\n"
                       "list=a,b\n"
                       "longest=" +
-                          QByteArray(1023, 'x') + "\n" + "tooLong=" + QByteArray(1024, 'x') +
-                          "\n");
+                          QByteArray(1023, 'x') + "\n" + "tooLong=" + QByteArray(1024, 'x') + "\n");
     SettingsKey settings;
     ASSERT_TRUE(settings.openFile(path()));
     const char* zeroNumbers[] = {"missing", "negative", "tooBig", "word", "list"};
