@@ -113,7 +113,8 @@ bool Bitmap::decode(ResourceStream& stream)
     if (capacity > 0) {
         std::memcpy(pixels, decoder.output(), static_cast<std::size_t>(capacity));
     }
-    hasTransparency = std::find(pixels, pixels + capacity, kTransparentIndex) != pixels + capacity;
+    hasTransparency = capacity > 0 && std::memchr(pixels, kTransparentIndex,
+                                                  static_cast<std::size_t>(capacity)) != nullptr;
     recomputeBounds();
     return true;
 }

@@ -9,8 +9,14 @@
 namespace {
 
 // Written as a select over the whole row, without a branch, so that the compiler turns it
-// into vector compares and blends.
-void copyKeyedRow(std::uint8_t* __restrict to, const std::uint8_t* __restrict from,
+// into vector compares and blends; on x86-64 a second copy for AVX2 is picked at load time.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define KEYED_ROW_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define KEYED_ROW_CLONES
+#endif
+
+KEYED_ROW_CLONES void copyKeyedRow(std::uint8_t* __restrict to, const std::uint8_t* __restrict from,
                   std::int32_t count)
 {
     for (std::int32_t i = 0; i < count; ++i) {

@@ -33,13 +33,23 @@ std::uint32_t RunLengthDecoder::decode(const std::uint8_t* source, std::uint32_t
         }
         if (available - j < 3) {
             // The codes end inside a run.
-            return available;
+            j = available;
+            break;
         }
         const std::uint8_t value = source[j + 1];
         const std::int32_t count = std::min<std::int32_t>(source[j + 2], n - i);
-        std::memset(out + i, value, static_cast<std::size_t>(count));
+        // Most runs are short: one fixed 16-byte store is cheaper than a memset of any length.
+        // What it writes past the run is written again by the codes that follow.
+        if (count <= 16 && n - i >= 16) {
+            std::memset(out + i, value, 16);
+        } else {
+            std::memset(out + i, value, static_cast<std::size_t>(count));
+        }
         i += count;
         j += 3;
+    }
+    if (i < n) {
+        std::memset(out + i, kTransparentIndex, static_cast<std::size_t>(n - i));
     }
     return j;
 }

@@ -227,6 +227,54 @@ TEST(ImageSet, AnEmptySetHasNoFrameAndDrawsNothing)
     currentTarget = previous;
 }
 
+TEST(ImageSet, DecodesTheEmbeddedPicturesToTheirFrameSizes)
+{
+    struct Case
+    {
+        int id;
+        std::vector<FrameShape> frames;
+    };
+    const auto repeat = [](int n, FrameShape shape) { return std::vector<FrameShape>(n, shape); };
+    const auto pairs = [](std::initializer_list<std::pair<int, FrameShape>> runs) {
+        std::vector<FrameShape> frames;
+        for (const auto& [n, shape] : runs) {
+            frames.insert(frames.end(), static_cast<std::size_t>(n), shape);
+        }
+        return frames;
+    };
+    const Case cases[] = {
+        {246, repeat(10, {10, 14})},
+        {256, {{320, 400}, {320, 400}, {137, 9}, {119, 12}, {25, 24}}},
+        {257, pairs({{6, {34, 18}}, {2, {77, 26}}, {2, {19, 8}}, {2, {75, 27}}})},
+        {258, pairs({{4, {46, 24}}, {2, {86, 25}}, {2, {127, 25}}, {2, {47, 14}}, {2, {15, 14}}})},
+        {259, repeat(11, {240, 280})},
+        {260, repeat(6, {14, 13})},
+        {261, repeat(4, {10, 6})},
+    };
+    int loaded = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ResourceStream stream;
+        if (!stream.open(c.id)) {
+            continue;
+        }
+        ++loaded;
+        ImageSet set;
+        set.loadFrom(stream);
+        // Every resource ends right after its last frame.
+        EXPECT_EQ(stream.cursor, stream.size - 1);
+        ASSERT_EQ(set.count(), static_cast<int>(c.frames.size()));
+        for (int i = 0; i < set.count(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(set.frame(i)->width, c.frames[static_cast<std::size_t>(i)].width);
+            EXPECT_EQ(set.frame(i)->height, c.frames[static_cast<std::size_t>(i)].height);
+        }
+    }
+    if (loaded == 0) {
+        GTEST_SKIP() << "no image resource is embedded yet";
+    }
+}
+
 TEST(Bitmap, FindsTheBoxOfItsOpaquePixels)
 {
     struct Case

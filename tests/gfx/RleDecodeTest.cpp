@@ -9,6 +9,13 @@ namespace {
 
 constexpr std::uint8_t T = kTransparentIndex;
 
+// The given pixels followed by transparent ones up to size.
+Bytes thenTransparent(Bytes pixels, std::size_t size)
+{
+    pixels.resize(size, T);
+    return pixels;
+}
+
 struct DecodeCase
 {
     const char* name;
@@ -33,6 +40,16 @@ TEST(RunLengthDecoder, DecodesCodesIntoExactlyTheFrame)
         {"a run that overruns is cut at the frame end", {0x02, 0x02, 5, 255, 99}, 3, {5, 5, 5}, 4},
         {"codes that end early leave the rest transparent", {0x04, 1, 2}, 4, {1, 2, T, T}, 3},
         {"codes that end inside a run", {0x04, 1, 0x04, 6}, 4, {1, T, T, T}, 4},
+        {"a short run, then the codes end",
+         {0x00, 0x00, 9, 3},
+         20,
+         thenTransparent({9, 9, 9}, 20),
+         4},
+        {"a short run, then the codes end inside a run",
+         {0x00, 0x00, 9, 2, 0x00, 5},
+         18,
+         thenTransparent({9, 9}, 18),
+         6},
         {"an empty frame takes the escape byte", {0x00, 1, 2}, 0, {}, 1},
         {"nothing but the escape byte", {0x00}, 2, {T, T}, 1},
         {"no bytes at all", {}, 2, {T, T}, 0},
