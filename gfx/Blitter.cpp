@@ -17,7 +17,7 @@ namespace {
 #endif
 
 KEYED_ROW_CLONES void copyKeyedRow(std::uint8_t* __restrict to, const std::uint8_t* __restrict from,
-                  std::int32_t count)
+                                   std::int32_t count)
 {
     for (std::int32_t i = 0; i < count; ++i) {
         const std::uint8_t v = from[i];
