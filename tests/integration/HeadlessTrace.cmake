@@ -1,0 +1,27 @@
+# Runs the real program on a key script without a window and compares its trace with the
+# stored one; or, with EXPECT_EXIT, checks the exit code and that one line names the fault.
+execute_process(
+    COMMAND ${GAME} --headless --playdemo ${SCRIPT} --trace -
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(DEFINED EXPECT_EXIT)
+    if(NOT status EQUAL EXPECT_EXIT)
+        message(FATAL_ERROR "exit code ${status}, expected ${EXPECT_EXIT}: ${err}")
+    endif()
+    string(REGEX MATCHALL "\n" lines "${err}")
+    list(LENGTH lines count)
+    if(NOT count EQUAL 1 OR NOT err MATCHES "line [0-9]+")
+        message(FATAL_ERROR "expected one line naming the script line, got: ${err}")
+    endif()
+    if(NOT out STREQUAL "")
+        message(FATAL_ERROR "a malformed script must run nothing, but it wrote: ${out}")
+    endif()
+    return()
+endif()
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "exit code ${status}: ${err}")
+endif()
+file(READ ${EXPECTED} expected)
+if(NOT out STREQUAL expected)
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/produced.trace "${out}")
+    message(FATAL_ERROR "the trace differs from ${EXPECTED}; see produced.trace")
+endif()
