@@ -154,27 +154,49 @@ BENCHMARK(keyedBlit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(keyedCardBlit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(decodeLargest)->Unit(benchmark::kMicrosecond);
 
-// Prints as usual and keeps the fastest time per iteration of each benchmark.
+// Prints as usual and keeps one time per iteration for each benchmark: the median when
+// repetitions are asked for, else the fastest run.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    RatioReporter()
+        : ConsoleReporter(OO_Tabular)
+    {
+    }
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0) {
+            if (run.error_occurred || run.iterations == 0) {
+                continue;
+            }
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type != Run::RT_Iteration && !median) {
                 continue;
             }
             const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
             const std::string name = run.run_name.function_name;
-            const auto found = fastest.find(name);
-            if (found == fastest.end() || seconds < found->second) {
+            if (median) {
+                medians[name] = seconds;
+            } else if (!fastest.contains(name) || seconds < fastest[name]) {
                 fastest[name] = seconds;
             }
         }
     }
 
+    std::map<std::string, double> times() const
+    {
+        std::map<std::string, double> all = fastest;
+        for (const auto& [name, seconds] : medians) {
+            all[name] = seconds;
+        }
+        return all;
+    }
+
+private:
     std::map<std::string, double> fastest;
+    std::map<std::string, double> medians;
 };
 
 } // namespace
@@ -189,8 +211,9 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const auto base = reporter.fastest.find("memcpyScreen");
-    if (base == reporter.fastest.end() || base->second <= 0.0) {
+    const std::map<std::string, double> times = reporter.times();
+    const auto base = times.find("memcpyScreen");
+    if (base == times.end() || base->second <= 0.0) {
         return 0;
     }
     struct Goal
@@ -205,8 +228,8 @@ int main(int argc, char** argv)
                           {"decodeLargest", 0.0}};
     std::printf("\n%-16s %12s %10s %8s\n", "figure", "time (us)", "x memcpy", "goal");
     for (const Goal& goal : goals) {
-        const auto found = reporter.fastest.find(goal.name);
-        if (found == reporter.fastest.end()) {
+        const auto found = times.find(goal.name);
+        if (found == times.end()) {
             continue;
         }
         const double ratio = found->second / base->second;
