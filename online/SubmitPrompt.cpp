@@ -2,7 +2,9 @@
 
 #include "ui_SubmitPrompt.h"
 
+#include <QPalette>
 #include <QPushButton>
+#include <QTextDocument>
 
 SubmitPrompt::SubmitPrompt(QWidget* parent)
     : QDialog(parent)
@@ -13,6 +15,11 @@ SubmitPrompt::SubmitPrompt(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
+    // The question reads as part of the dialog, not as a text field.
+    QPalette colours = ui_->message->palette();
+    colours.setColor(QPalette::Base, colours.color(QPalette::Window));
+    ui_->message->setPalette(colours);
+    ui_->message->document()->setDocumentMargin(0);
     connect(ui_->yesButton, &QPushButton::clicked, this, [this] {
         registerChosen_ = true;
         accept();

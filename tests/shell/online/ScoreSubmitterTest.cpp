@@ -1,10 +1,14 @@
 #include "online/ScoreSubmitter.h"
 
+#include "online/QtMachineIdentity.h"
+
 #include "tests/shell/online/OnlineTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 
 namespace {
@@ -211,6 +215,31 @@ TEST_F(ScorePost, GathersOnAWorkerWhileTheCallersEventsFlow)
     EXPECT_NE(gatheredOn, QThread::currentThread());
     EXPECT_GT(ticks, 3);
     EXPECT_EQ(server.requests.size(), 1);
+}
+
+// The real gathering counts for three to four seconds; it is run once here, so the values
+// the game sends are known to come from where they should.
+TEST(ProgramValues, ComeFromThisComputerAndTheGivenProgramFile)
+{
+    online_test::application();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("program"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("123456789");
+    file.close();
+    MachineIdentity identity;
+    identity.gameId = kGameId;
+    for (std::size_t i = 0; i < identity.computerId.size(); ++i) {
+        identity.computerId[i] = static_cast<std::uint8_t>(i);
+    }
+    const FormValues values = gatherProgramValues(identity, QFile::encodeName(path).toStdString());
+    EXPECT_EQ(values.gameId, 17);
+    EXPECT_GT(values.speed, 0);
+    EXPECT_EQ(values.systemText, describeThisSystem());
+    EXPECT_EQ(values.fileCrc, 771566984u);
+    EXPECT_EQ(values.fileLength, 9u);
+    EXPECT_EQ(values.computerIdText, "03020100-0504-0706-0809-0A0B0C0D0E0F");
 }
 
 } // namespace
