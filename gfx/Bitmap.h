@@ -26,7 +26,8 @@ public:
     void draw(int x, int y) const;
 
     // Decodes the frame at the stream's cursor and moves the cursor past it. False when the
-    // frame's magic does not match; the bitmap and the cursor are then unchanged.
+    // frame's magic does not match, or its size is cut off or more than the rest of the stream
+    // could code; the bitmap and the cursor are then unchanged.
     bool decode(ResourceStream& stream);
 
     std::int32_t frameHeight = 0;

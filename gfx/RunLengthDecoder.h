@@ -10,7 +10,9 @@ public:
     virtual ~RunLengthDecoder() = default;
 
     // Decodes codes from source (at most available bytes) into a new output of outputSize
-    // bytes; returns the number of source bytes consumed, the escape byte included.
+    // bytes; returns the number of source bytes consumed, the escape byte included. A run
+    // that passes the end of the output is cut there; pixels the codes do not reach are
+    // kTransparentIndex.
     std::uint32_t decode(const std::uint8_t* source, std::uint32_t available,
                          std::int32_t outputSize);
     const std::uint8_t* output() const { return output_.data(); }
