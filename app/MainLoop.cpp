@@ -16,6 +16,11 @@
 #include "game/GameWorld.h"
 #include "gfx/Surface.h"
 #include "online/InfoDialog.h"
+#include "online/LoginDialog.h"
+#include "online/OnlinePages.h"
+#include "online/QtMachineIdentity.h"
+#include "online/ScoreSubmitter.h"
+#include "online/SubmitPrompt.h"
 #include "sound/OpenAlSoundDevice.h"
 
 #include <fstream>
@@ -24,12 +29,10 @@
 #include <sstream>
 
 #include <QDesktopServices>
-#include <QRegularExpression>
 
 namespace {
 
 constexpr int kMaxLoginLength = 128;
-constexpr int kGameNumber = 17;
 
 // A key script played in the window: the clock the headless run would see, moved by each
 // wait, while the waits really pass so the game runs at its normal speed.
@@ -52,19 +55,6 @@ private:
     std::uint32_t time_;
     Clock& pacing_;
 };
-
-bool isPlainHost(const QString& host)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?(:[0-9]{1,5})?$"));
-    return host.size() <= 253 && pattern.match(host).hasMatch();
-}
-
-QString hostSetting(const SettingsKey& settings, const QString& name, const QString& fallback)
-{
-    const std::optional<QString> stored = settings.readString(name);
-    return stored && isPlainHost(*stored) ? *stored : fallback;
-}
 
 bool readWholeFile(const std::string& path, std::string& text)
 {
@@ -94,24 +84,9 @@ StartupSettings readStartupSettings(const SettingsKey& settings, ProgramState& s
     return startup;
 }
 
-QString webHost(const SettingsKey& settings)
+OnlineSettings readOnlineSettings(const SettingsKey& settings)
 {
-    return hostSetting(settings, "webHost", QStringLiteral(VARNESK_WEB_HOST));
-}
-
-QString redirectHost(const SettingsKey& settings)
-{
-    return hostSetting(settings, "redirectHost", QStringLiteral(VARNESK_REDIRECT_HOST));
-}
-
-QUrl redirectAddress(const QString& host, const QString& button)
-{
-    QUrl address;
-    address.setScheme("http");
-    address.setAuthority(host);
-    address.setPath("/redirect.asp");
-    address.setQuery(QString("gameid=%1&button=%2").arg(kGameNumber).arg(button));
-    return address;
+    return onlineSettings([&settings](const QString& name) { return settings.readString(name); });
 }
 
 void createPanelButtons(MainWindow& window, const QString& webHostName)
@@ -248,10 +223,10 @@ void MainLoop::doCommand(int command)
         }
         break;
     case Command::kSponsorPage:
-        openWebPage(redirectAddress(redirectHost(settings), "varnesk"));
+        openWebPage(redirectPage(online_, "varnesk"));
         break;
     case Command::kServicePage:
-        openWebPage(redirectAddress(redirectHost(settings), "Kelvara"));
+        openWebPage(redirectPage(online_, "Kelvara"));
         break;
     case Command::kExit:
         // Only leaving by the menu adds this run's play to the stored time.
@@ -339,17 +314,41 @@ void MainLoop::writeTraceAndScreenshot()
     }
 }
 
+void MainLoop::setOnline(const OnlineSettings& online, const MachineIdentity& identity,
+                         const QString& lastLogin)
+{
+    online_ = online;
+    identity_ = identity;
+    record_.login = lastLogin.left(kMaxLoginLength).toStdString();
+}
+
 bool MainLoop::runSubmitPrompt()
 {
-    // FIXME: the submit prompt of the online service opens here.
-    return false;
+    // "Ja/Yes" asks for the login dialog, which the same pass opens next.
+    ::runSubmitPrompt(&window, driver.registerRequested);
+    return true;
 }
 
 bool MainLoop::runLoginDialog()
 {
-    // FIXME: the login dialog of the online service opens here; its cancel button calls
-    // resyncClock().
-    return false;
+    LoginContext login(record_);
+    login.bestScore = [this] { return state.bestScore.value() - 1; };
+    login.resetScores = [this] {
+        state.bestScore.setValue(1);
+        driver.world().scoreHolder->setValue(1);
+    };
+    login.bestScoreTime = state.bestScoreTime;
+    login.storedPlayTime = state.storedPlayTime;
+    login.totalPlayTime = context.totalPlayTime;
+    login.resyncClock = [this] { resyncClock(); };
+    login.storeLastLogin = [this](const QString& name) {
+        return settings.writeString("lastLogin", name);
+    };
+    login.openUrl = [this](const QUrl& address) { openWebPage(address); };
+    login.settings = online_;
+    login.submit = networkSubmitter(programSubmitSetup(online_, identity_));
+    ::runLoginDialog(&window, login);
+    return true;
 }
 
 void MainLoop::runInfoDialog(int textIndex)
@@ -410,12 +409,13 @@ int runDesktop(const CommandLineOptions& options)
     // The settings, the online service and what this run starts from.
     SettingsKey settings;
     settings.open();
-    // FIXME: the machine identity of the online service is made ready here (game 17).
+    const MachineIdentity identity = startService(kGameId);
+    const OnlineSettings online = readOnlineSettings(settings);
     ProgramState state;
     const StartupSettings startup = readStartupSettings(settings, state);
 
     MainWindow window(QStringLiteral("Varnesk Rescue"));
-    createPanelButtons(window, webHost(settings));
+    createPanelButtons(window, online.webHost);
     window.show();
     currentTarget = &window.frameBuffer();
 
@@ -461,6 +461,7 @@ int runDesktop(const CommandLineOptions& options)
         }
         loop.setTrace(trace);
         loop.setScreenshot(options.screenshotTick, options.screenshotPath);
+        loop.setOnline(online, identity, startup.lastLogin);
         if (!player && !scriptClock) {
             loop.requestRulesOnFirstRun(startup.firstRun);
         }

@@ -5,6 +5,9 @@
 // program entry runs it; the loop ends when the window is closed.
 
 #include "app/ProgramState.h"
+#include "online/MachineIdentity.h"
+#include "online/OnlineSettings.h"
+#include "online/SubmissionRecord.h"
 
 #include <QString>
 #include <QUrl>
@@ -50,12 +53,9 @@ struct StartupSettings
 // ever shown. An unreadable store gives a first run.
 StartupSettings readStartupSettings(const SettingsKey& settings, ProgramState& state);
 
-// The hosts of the online service: the build's, unless the user's settings name others
-// ("webHost", "redirectHost"). A setting that is not a plain host name is not used.
-QString webHost(const SettingsKey& settings);
-QString redirectHost(const SettingsKey& settings);
-// The service's redirect page for one of its buttons ("varnesk", "Kelvara", "new_user").
-QUrl redirectAddress(const QString& host, const QString& button);
+// Where the online service lives: the build's hosts and key, unless the user's settings
+// name others ("webHost", "redirectHost", "scoreHost", "fieldKey").
+OnlineSettings readOnlineSettings(const SettingsKey& settings);
 
 // The seven buttons right of the playfield; the fifth shows the web site without scheme.
 void createPanelButtons(MainWindow& window, const QString& webHost);
@@ -82,6 +82,10 @@ public:
     void setKeyScript(const KeyScript* script, ScriptedKeys* keys);
     void setTrace(std::ostream* trace) { trace_ = trace; }
     void setScreenshot(std::optional<std::uint32_t> tick, const std::string& path);
+    // The score service of this run: its hosts, this computer's identity, and the login of
+    // the last registration, which the login dialog offers first.
+    void setOnline(const OnlineSettings& online, const MachineIdentity& identity,
+                   const QString& lastLogin);
 
     void run();
     // One pass; the loop tests the window's closed flag before each.
@@ -128,6 +132,10 @@ private:
     std::string screenshotPath_;
     std::uint32_t passCount_ = 0;
     std::string problem_;
+    OnlineSettings online_ = defaultOnlineSettings();
+    MachineIdentity identity_;
+    // Keeps the typed login and password between the attempts of one run, never longer.
+    SubmissionRecord record_;
 };
 
 // Start-up, main loop and end of the desktop program. Needs the QApplication.

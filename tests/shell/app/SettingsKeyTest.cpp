@@ -1,6 +1,7 @@
 #include "app/SettingsKey.h"
 
 #include "app/MainLoop.h"
+#include "online/OnlinePages.h"
 
 #include <gtest/gtest.h>
 
@@ -125,9 +126,10 @@ TEST_F(SettingsStore, HostsFromTheSettingsOnlyWhenTheyArePlainHostNames)
                       "webHost=\"evil.example/path?x=1\"\n");
     SettingsKey settings;
     ASSERT_TRUE(settings.openFile(path()));
-    EXPECT_EQ(redirectHost(settings), "games.example.org:8080");
-    EXPECT_EQ(webHost(settings), VARNESK_WEB_HOST);
-    EXPECT_EQ(redirectAddress("games.example.org:8080", "varnesk").toString(),
+    const OnlineSettings online = readOnlineSettings(settings);
+    EXPECT_EQ(online.redirectHost, "games.example.org:8080");
+    EXPECT_EQ(online.webHost, VARNESK_WEB_HOST);
+    EXPECT_EQ(redirectPage(online, "varnesk").toString(),
               "http://games.example.org:8080/redirect.asp?gameid=17&button=varnesk");
 }
 
