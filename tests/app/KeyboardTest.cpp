@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <vector>
 
 namespace {
 
 struct Poll
 {
-    std::initializer_list<Key> held;
+    std::vector<Key> held;
     int vertical;
     int horizontal;
     int primaryEvent;
