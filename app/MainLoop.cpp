@@ -173,7 +173,9 @@ void MainLoop::runPass()
     driver.tick();
     window.present();
     const int command = window.takeCommand();
-    if (!replaying()) {
+    // A key script stands for a player at the keyboard: the menu, the panel and the dialogs
+    // work as in a game played by hand. A recorded demo replays what they did instead.
+    if (player_ == nullptr) {
         doCommand(command);
     } else if (command == Command::kExit) {
         // A replay ends on the exit command, but its play time is not the user's.
@@ -182,8 +184,6 @@ void MainLoop::runPass()
     handOverBestScore(driver, state, context);
     if (player_ != nullptr) {
         applyDemoEvents(player_->events(), driver, state);
-    }
-    if (replaying()) {
         clearDialogRequests();
     } else {
         runDialogs();

@@ -114,7 +114,6 @@ protected:
     SettingsKey& settings;
 
 private:
-    bool replaying() const { return player_ != nullptr || script_ != nullptr; }
     void doCommand(int command);
     void runDialogs();
     void clearDialogRequests();
