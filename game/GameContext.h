@@ -38,6 +38,8 @@ struct GameContext
     Random random;
     SoundBoard sounds;
 
+    // Set once the pictures below were decoded; every later game reuses them.
+    bool imagesLoaded = false;
     ImageSet DigitImages;
     ImageSet RoadImages;
     ImageSet RiverImages;

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -60,19 +61,14 @@ Bitmap* frameOf(ImageSet& images, int n)
 
 } // namespace
 
-GameWorld::GameWorld(GameContext& worldContext) : WorldBase(worldContext)
+GameWorld::GameWorld(GameContext& worldContext)
+    : WorldBase(worldContext)
 {
     context.soundDevice.openDevice();
     context.random.seed(context.clock.now());
     context.sounds.load();
 
-    context.DigitImages.loadResource(Resource::kDigits);
-    context.RoadImages.loadResource(Resource::kRoad);
-    context.RiverImages.loadResource(Resource::kRiver);
-    context.ScreenImages.loadResource(Resource::kScreens);
-    context.CardImages.loadResource(Resource::kCards);
-    context.PlayerImages.loadResource(Resource::kPlayer);
-    context.DogImages.loadResource(Resource::kDog);
+    loadImages();
 
     // The target is filled before it is marked transparent, so its box stays the whole
     // rectangle; no pixel of it is ever drawn.
@@ -83,6 +79,8 @@ GameWorld::GameWorld(GameContext& worldContext) : WorldBase(worldContext)
 
     for (int n : kNarrowRoadFrames) {
         if (Bitmap* frame = frameOf(context.RoadImages, n)) {
+            // From the box as decoded, so a game that reuses the pictures narrows it once.
+            frame->recomputeBounds();
             frame->opaqueTop += 4.0f;
             frame->opaqueBottom -= 4.0f;
         }
@@ -113,6 +111,32 @@ GameWorld::GameWorld(GameContext& worldContext) : WorldBase(worldContext)
     pairGroups(kGroupCarrier, kGroupPlayer);
     pairGroups(kGroupPlayer, kGroupCarrier);
     pairGroups(kGroupDog, kGroupPlayer);
+}
+
+void GameWorld::loadImages()
+{
+    const std::array<std::pair<ImageSet*, int>, 7> sets = {{
+        {&context.DigitImages, Resource::kDigits},
+        {&context.RoadImages, Resource::kRoad},
+        {&context.RiverImages, Resource::kRiver},
+        {&context.ScreenImages, Resource::kScreens},
+        {&context.CardImages, Resource::kCards},
+        {&context.PlayerImages, Resource::kPlayer},
+        {&context.DogImages, Resource::kDog},
+    }};
+    // The pictures are the program's own and never change, so a later game takes them as
+    // the first one decoded them, put back as a fresh load leaves a set: its last frame
+    // selected. Only the narrowed collision boxes differ, and those are set again below.
+    if (context.imagesLoaded) {
+        for (const auto& [set, id] : sets) {
+            set->select(set->count() - 1);
+        }
+        return;
+    }
+    for (const auto& [set, id] : sets) {
+        set->loadResource(id);
+    }
+    context.imagesLoaded = true;
 }
 
 GameWorld::~GameWorld()

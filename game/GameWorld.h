@@ -37,6 +37,7 @@ public:
     std::unique_ptr<Actor> startPrompt;
 
 private:
+    void loadImages();
     bool startKeyPressed() const;
     void requestPhase(GamePhase phase) { requestedPhase = static_cast<std::int32_t>(phase); }
     void updatePlaying();

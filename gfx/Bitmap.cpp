@@ -50,27 +50,43 @@ void Bitmap::recomputeBounds()
         opaqueTop = 0.0f;
         opaqueRight = static_cast<float>(width - 1);
         opaqueBottom = static_cast<float>(height - 1);
+        drawLeft = 0;
+        drawTop = 0;
+        drawRight = width;
+        drawBottom = height;
         return;
     }
     std::int32_t left = frameWidth;
     std::int32_t top = frameHeight;
     std::int32_t right = -1;
     std::int32_t bottom = -1;
+    // Each row is searched from both ends, so only its transparent margins are read.
     for (std::int32_t row = 0; row < frameHeight; ++row) {
         const std::uint8_t* line = pixels + static_cast<std::ptrdiff_t>(row) * frameWidth;
-        for (std::int32_t column = 0; column < frameWidth; ++column) {
-            if (line[column] != kTransparentIndex) {
-                left = std::min(left, column);
-                right = std::max(right, column);
-                top = std::min(top, row);
-                bottom = row;
-            }
+        std::int32_t first = 0;
+        while (first < frameWidth && line[first] == kTransparentIndex) {
+            ++first;
         }
+        if (first == frameWidth) {
+            continue;
+        }
+        std::int32_t last = frameWidth - 1;
+        while (line[last] == kTransparentIndex) {
+            --last;
+        }
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, row);
+        bottom = row;
     }
     opaqueLeft = static_cast<float>(left);
     opaqueTop = static_cast<float>(top);
     opaqueRight = static_cast<float>(right);
     opaqueBottom = static_cast<float>(bottom);
+    drawLeft = left;
+    drawTop = top;
+    drawRight = right + 1;
+    drawBottom = bottom + 1;
 }
 
 void Bitmap::draw(int x, int y) const

@@ -39,4 +39,12 @@ public:
     float opaqueTop = 0.0f;
     float opaqueRight = 0.0f;
     float opaqueBottom = 0.0f;
+    // The columns [drawLeft, drawRight) and rows [drawTop, drawBottom) that the blitter copies
+    // from a bitmap with transparency: where its opaque pixels were when the bounds were last
+    // computed. Unlike the opaque box it is never narrowed by users. Code that paints opaque
+    // pixels into a transparent bitmap after that calls recomputeBounds again.
+    std::int32_t drawLeft = 0;
+    std::int32_t drawTop = 0;
+    std::int32_t drawRight = 0;
+    std::int32_t drawBottom = 0;
 };

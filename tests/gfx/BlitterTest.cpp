@@ -137,4 +137,35 @@ TEST(Blitter, CopiesTheTransparentIndexOnlyFromBitmapsWithoutTransparency)
     }
 }
 
+// Every row width takes one of the copy's paths (single pixels, and windows of 8, 16 and 32
+// pixels with the last window moved back); the transparent margins fall outside the drawn
+// box; a narrowed collision box must not cut the picture.
+TEST(Blitter, KeyedCopyOfEveryRowWidthMatchesThePixelRule)
+{
+    for (int w = 1; w <= 70; ++w) {
+        SCOPED_TRACE(w);
+        Bitmap source;
+        paintPattern(source, w + 4, 5);
+        for (int r = 0; r < source.height; ++r) {
+            source.pixels[r * source.width] = T;
+            source.pixels[r * source.width + source.width - 1] = T;
+        }
+        std::fill(source.pixels, source.pixels + source.width, T);
+        source.hasTransparency = true;
+        source.recomputeBounds();
+        source.opaqueTop += 2.0f;
+        source.opaqueBottom -= 2.0f;
+        for (const int x : {-3, 0, 5}) {
+            SCOPED_TRACE(x);
+            Bitmap target;
+            target.resize(90, 8);
+            std::fill(target.pixels, target.pixels + target.pixelCount, kBackground);
+            const std::vector<std::uint8_t> expected = expectedBlit(target, source, x, 1);
+            blit(target, source, x, 1);
+            EXPECT_EQ(std::vector<std::uint8_t>(target.pixels, target.pixels + target.pixelCount),
+                      expected);
+        }
+    }
+}
+
 } // namespace
