@@ -4,7 +4,8 @@
 #include "game/GameContext.h"
 #include "game/GameWorld.h"
 
-GameDriver::GameDriver(GameContext& context) : context_(context)
+GameDriver::GameDriver(GameContext& context)
+    : context_(context)
 {
     busy_ = true;
     context_.driver = this;

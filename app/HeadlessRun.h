@@ -9,11 +9,11 @@
 
 struct HeadlessOptions
 {
-    std::string scriptPath;              // key script or recorded demo
-    std::string tracePath;               // "-" for standard output; empty for none
-    bool timedemo = false;               // run as fast as possible and report the speed
+    std::string scriptPath; // key script or recorded demo
+    std::string tracePath;  // "-" for standard output; empty for none
+    bool timedemo = false;  // run as fast as possible and report the speed
     std::optional<std::uint32_t> screenshotTick;
-    std::string screenshotPath;          // PNG of the frame buffer after that tick
+    std::string screenshotPath; // PNG of the frame buffer after that tick
 };
 
 // Exit code: 0 after the last tick, 2 (with one line on err naming the script line) for a

@@ -2,7 +2,8 @@
 
 #include "app/KeySource.h"
 
-Keyboard::Keyboard(KeySource& source) : source_(source)
+Keyboard::Keyboard(KeySource& source)
+    : source_(source)
 {
     reset();
 }

@@ -9,7 +9,10 @@
 class VirtualClock : public Clock
 {
 public:
-    explicit VirtualClock(std::uint32_t start = 0) : time_(start) {}
+    explicit VirtualClock(std::uint32_t start = 0)
+        : time_(start)
+    {
+    }
 
     std::uint32_t now() override { return time_; }
     void sleep(std::uint32_t ms) override { time_ += ms; }

@@ -1,6 +1,9 @@
 #include "display/FrameBuffer.h"
 
-FrameBuffer::FrameBuffer() : requested_(&own_) {}
+FrameBuffer::FrameBuffer()
+    : requested_(&own_)
+{
+}
 
 bool FrameBuffer::applyPalette()
 {

@@ -1,8 +1,14 @@
 #include "game/Actor.h"
 
-Actor::Actor(Bitmap* bitmap) : Sprite(bitmap) {}
+Actor::Actor(Bitmap* bitmap)
+    : Sprite(bitmap)
+{
+}
 
-Actor::Actor(ImageSet* set) : Sprite(set) {}
+Actor::Actor(ImageSet* set)
+    : Sprite(set)
+{
+}
 
 void Actor::update()
 {

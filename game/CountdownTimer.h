@@ -11,7 +11,10 @@ class Clock;
 class CountdownTimer : public Entity
 {
 public:
-    explicit CountdownTimer(Clock& clock) : clock_(clock) {}
+    explicit CountdownTimer(Clock& clock)
+        : clock_(clock)
+    {
+    }
 
     void setLimit(std::int32_t steps);
     void setUnit(std::int32_t ms) { unitMs = ms; }

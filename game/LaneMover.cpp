@@ -3,7 +3,11 @@
 #include "game/GameContext.h"
 #include "game/Lanes.h"
 
-LaneMover::LaneMover(GameContext& context, ImageSet* images) : Actor(images), context_(context) {}
+LaneMover::LaneMover(GameContext& context, ImageSet* images)
+    : Actor(images)
+    , context_(context)
+{
+}
 
 void LaneMover::setRoadType(std::int32_t type)
 {

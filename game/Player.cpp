@@ -14,7 +14,9 @@ constexpr int kStepLeft = 5;
 
 } // namespace
 
-Player::Player(GameContext& context) : Actor(&context.PlayerImages), context_(context)
+Player::Player(GameContext& context)
+    : Actor(&context.PlayerImages)
+    , context_(context)
 {
     selectFrame(Up);
     setPosition(160.0f, kRowY[0], 96.0f);

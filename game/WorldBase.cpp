@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-WorldBase::WorldBase(GameContext& worldContext) : context(worldContext)
+WorldBase::WorldBase(GameContext& worldContext)
+    : context(worldContext)
 {
     context.gamePlayTime = 0;
 }

@@ -8,7 +8,7 @@ using GameDriverPacing = WorldFixture;
 
 struct Tick
 {
-    std::uint32_t lateBy;     // time that passes outside the game before the tick
+    std::uint32_t lateBy; // time that passes outside the game before the tick
     bool draws;
     std::uint32_t clockAfter; // ms since the start of the game
 };
@@ -16,9 +16,9 @@ struct Tick
 TEST_F(GameDriverPacing, DrawsExactlyTheTicksThatHadToWait)
 {
     const std::vector<Tick> ticks = {
-        {0, false, 0},    // tick 0 of a game never draws
-        {0, true, 40},    // tick 1 sleeps until 40 ms and draws
-        {40, false, 80},  // tick 2 begins exactly at its due time: no sleep, no draw
+        {0, false, 0},   // tick 0 of a game never draws
+        {0, true, 40},   // tick 1 sleeps until 40 ms and draws
+        {40, false, 80}, // tick 2 begins exactly at its due time: no sleep, no draw
         {0, true, 120},
         {400, false, 520}, // blocked: every tick whose due time has passed runs without drawing
     };

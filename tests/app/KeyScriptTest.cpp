@@ -17,8 +17,8 @@ TEST(KeyScript, ReadsTheKeysHeldFromEachTickOn)
     EXPECT_EQ(script.keysAt(2), 0u);
     EXPECT_EQ(script.keysAt(3), keyBit(Key::Space) | keyBit(Key::Up));
     EXPECT_EQ(script.keysAt(6), keyBit(Key::Space) | keyBit(Key::Up));
-    EXPECT_EQ(script.keysAt(7), keyBit(Key::Left) | keyBit(Key::Right) | keyBit(Key::Down) |
-                                    keyBit(Key::F1));
+    EXPECT_EQ(script.keysAt(7),
+              keyBit(Key::Left) | keyBit(Key::Right) | keyBit(Key::Down) | keyBit(Key::F1));
 }
 
 TEST(KeyScript, RejectsMalformedScriptsNamingTheLine)

@@ -27,14 +27,19 @@ TEST(Keyboard, TurnsHeldKeysIntoPressesAndEvents)
 {
     using enum Key;
     const std::vector<Case> cases = {
-        {"right held reports once", {{{Right}, 0, 1, 0, 0}, {{Right}, 0, 0, 0, 0}, {{Right}, 0, 0, 0, 0}}},
+        {"right held reports once",
+         {{{Right}, 0, 1, 0, 0}, {{Right}, 0, 0, 0, 0}, {{Right}, 0, 0, 0, 0}}},
         {"left added while right held",
-         {{{Right}, 0, 1, 0, 0}, {{Right, Left}, 0, -1, 0, 0}, {{Right}, 0, 0, 0, 0},
-          {{Right, Left}, 0, -1, 0, 0}, {{Left}, 0, 0, 0, 0}}},
+         {{{Right}, 0, 1, 0, 0},
+          {{Right, Left}, 0, -1, 0, 0},
+          {{Right}, 0, 0, 0, 0},
+          {{Right, Left}, 0, -1, 0, 0},
+          {{Left}, 0, 0, 0, 0}}},
         {"right and left together", {{{Right, Left}, 0, -1, 0, 0}}},
         {"down and up together", {{{Down, Up}, -1, 0, 0, 0}}},
         {"up and right together", {{{Up, Right}, -1, 1, 0, 0}}},
-        {"space held gives one event", {{{Space}, 0, 0, 1, 0}, {{Space}, 0, 0, 0, 0}, {{}, 0, 0, 0, 0}, {{Space}, 0, 0, 1, 0}}},
+        {"space held gives one event",
+         {{{Space}, 0, 0, 1, 0}, {{Space}, 0, 0, 0, 0}, {{}, 0, 0, 0, 0}, {{Space}, 0, 0, 1, 0}}},
         {"return is the secondary button", {{{Return}, 0, 0, 0, 1}, {{Return, Space}, 0, 0, 1, 0}}},
     };
     for (const Case& c : cases) {

@@ -44,13 +44,13 @@ TEST(Resources, EveryFrameHasItsSizeAndTransparency)
 {
     const std::vector<ImageSpec> images = {
         {246, repeat(10, {10, 14, true})},
-        {256, {{320, 400, false}, {320, 400, false}, {137, 9, false}, {119, 12, false},
-               {25, 24, true}}},
+        {256,
+         {{320, 400, false}, {320, 400, false}, {137, 9, false}, {119, 12, false}, {25, 24, true}}},
         {257, join({repeat(6, {34, 18, true}), repeat(2, {77, 26, true}), repeat(2, {19, 8, true}),
                     repeat(2, {75, 27, true})})},
-        {258, join({repeat(4, {46, 24, true}), repeat(2, {86, 25, true}),
-                    repeat(2, {127, 25, true}), repeat(2, {47, 14, true}),
-                    repeat(2, {15, 14, true})})},
+        {258,
+         join({repeat(4, {46, 24, true}), repeat(2, {86, 25, true}), repeat(2, {127, 25, true}),
+               repeat(2, {47, 14, true}), repeat(2, {15, 14, true})})},
         {259, join({repeat(1, {240, 280, false}), repeat(10, {240, 280, true})})},
         {260, repeat(6, {14, 13, true})},
         {261, repeat(4, {10, 6, true})},
@@ -133,7 +133,7 @@ TEST(Resources, SoundsAreMonoEightBitAtTheirRatesAndLengths)
         int id;
         std::uint32_t rate;
         double seconds;
-    } sounds[] = {{363, 6000, 0.27}, {364, 6000, 0.44}, {365, 6000, 0.37}, {366, 6000, 0.42},
+    } sounds[] = {{363, 6000, 0.27}, {364, 6000, 0.44}, {365, 6000, 0.37},  {366, 6000, 0.42},
                   {368, 6000, 2.34}, {369, 6000, 0.90}, {370, 6000, 11.16}, {371, 11025, 0.57},
                   {372, 6000, 1.66}, {373, 6000, 0.86}};
     for (const auto& s : sounds) {

@@ -84,11 +84,11 @@ TEST(ScriptedRun, ThreeTimeOutsEndTheGame)
     {
         int tick, phase, frozen, lives;
     } expected[] = {
-        {538, kPlaying, 0, 3},  {539, kPlaying, 1, 2},   {570, kLifeLost, 0, 2},
-        {601, kPlaying, 0, 2},  {1135, kPlaying, 0, 2},  {1136, kPlaying, 1, 1},
+        {538, kPlaying, 0, 3},   {539, kPlaying, 1, 2},  {570, kLifeLost, 0, 2},
+        {601, kPlaying, 0, 2},   {1135, kPlaying, 0, 2}, {1136, kPlaying, 1, 1},
         {1167, kLifeLost, 0, 1}, {1735, kPlaying, 0, 1}, {1736, kPlaying, 1, 0},
         {1767, kLifeLost, 0, 0}, {1801, kPlaying, 1, 0}, {1832, kEnded, 1, 0},
-        {1872, kEnded, 1, 0},   {1873, kEnded, 0, 0},    {1899, kEnded, 0, 0},
+        {1872, kEnded, 1, 0},    {1873, kEnded, 0, 0},   {1899, kEnded, 0, 0},
         {1901, kTitle, 0, 3},
     };
     for (const auto& e : expected) {

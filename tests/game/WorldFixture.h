@@ -8,8 +8,8 @@
 #include "display/FrameBuffer.h"
 #include "game/GameContext.h"
 #include "game/GameWorld.h"
-#include "game/Lanes.h"
 #include "game/LaneMover.h"
+#include "game/Lanes.h"
 #include "game/Player.h"
 #include "sound/SoundDevice.h"
 
