@@ -9,7 +9,7 @@ varnesk_packages=(
 )
 varnesk_test_packages=(
     python3 python3-pil python3-numpy fonts-dejavu-core
-    xvfb xauth xdotool openbox sox
+    xvfb xauth xdotool openbox sox clang-format git
 )
 
 varnesk_install() {
