@@ -1,8 +1,11 @@
 #include "app/HeadlessRun.h"
 
+#include "app/DemoReplay.h"
+#include "app/FileText.h"
 #include "app/GameDriver.h"
 #include "app/KeyScript.h"
 #include "app/ProgramState.h"
+#include "app/RecordedDemo.h"
 #include "app/ScriptedKeys.h"
 #include "app/TraceLine.h"
 #include "app/VirtualClock.h"
@@ -20,18 +23,6 @@
 #include <vector>
 
 namespace {
-
-bool readFile(const std::string& path, std::string& text)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    std::ostringstream content;
-    content << file.rdbuf();
-    text = content.str();
-    return true;
-}
 
 constexpr int kCopiesPerRun = 400;
 constexpr double kTimedemoSeconds = 1.0;
@@ -154,9 +145,13 @@ std::chrono::duration<double> runTicks(const KeyScript& script, const HeadlessOp
 int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err)
 {
     std::string text;
-    if (!readFile(options.scriptPath, text)) {
+    if (!readWholeFile(options.scriptPath, text)) {
         err << "varnesk-rescue: cannot read " << options.scriptPath << '\n';
         return 1;
+    }
+    // A recorded demo and a key script are told apart by their first line.
+    if (isRecordedDemo(text)) {
+        return replayDemoHeadless(text, options, out, err);
     }
     KeyScript script;
     std::string error;

@@ -1,6 +1,7 @@
 #pragma once
-// Runs the game without a window, sound device or real clock, from a key script, and writes
-// one trace line per tick. Tests, benchmarks and the command line use it.
+// Runs the game without a window, sound device or real clock, from a key script or a
+// recorded demo, and writes one trace line per tick. Tests, benchmarks and the command line
+// use it.
 
 #include <cstdint>
 #include <iosfwd>

@@ -1,6 +1,7 @@
 #include "app/MainLoop.h"
 
 #include "app/CommandLine.h"
+#include "app/FileText.h"
 #include "app/GameDriver.h"
 #include "app/KeyScript.h"
 #include "app/QtKeyState.h"
@@ -55,18 +56,6 @@ private:
     std::uint32_t time_;
     Clock& pacing_;
 };
-
-bool readWholeFile(const std::string& path, std::string& text)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    std::ostringstream content;
-    content << file.rdbuf();
-    text = content.str();
-    return true;
-}
 
 } // namespace
 

@@ -1,10 +1,7 @@
 #include "app/CommandLine.h"
-#include "app/DemoReplay.h"
 #include "app/HeadlessRun.h"
 #include "app/MainLoop.h"
-#include "app/RecordedDemo.h"
 
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -21,14 +18,6 @@ int runWithoutWindow(const CommandLineOptions& options)
     headless.timedemo = options.timedemo;
     headless.screenshotTick = options.screenshotTick;
     headless.screenshotPath = options.screenshotPath;
-    // A recorded demo and a key script are told apart by their first line.
-    std::ifstream file(options.playdemoPath, std::ios::binary);
-    std::string firstLine;
-    if (file && std::getline(file, firstLine) && isRecordedDemo(firstLine)) {
-        const std::string text =
-            firstLine + '\n' + std::string(std::istreambuf_iterator<char>(file), {});
-        return replayDemoHeadless(text, headless, std::cout, std::cerr);
-    }
     return runHeadless(headless, std::cout, std::cerr);
 }
 
