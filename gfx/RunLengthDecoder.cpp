@@ -27,22 +27,8 @@ std::uint32_t RunLengthDecoder::decode(const std::uint8_t* source, std::uint32_t
     while (i < n && j < available) {
         const std::uint8_t b = source[j];
         if (b != escape) {
-            // A long stretch of literal pixels up to the next escape byte is copied in one
-            // piece; short ones byte by byte, which is cheaper than the search.
-            const auto span =
-                std::min<std::uint32_t>(available - j, static_cast<std::uint32_t>(n - i));
-            std::uint32_t literal = 1;
-            while (literal < span && literal < 8 && source[j + literal] != escape) {
-                ++literal;
-            }
-            if (literal == 8 && literal < span) {
-                const auto* next = static_cast<const std::uint8_t*>(
-                    std::memchr(source + j + literal, escape, span - literal));
-                literal = next != nullptr ? static_cast<std::uint32_t>(next - (source + j)) : span;
-            }
-            std::memcpy(out + i, source + j, literal);
-            i += static_cast<std::int32_t>(literal);
-            j += literal;
+            out[i++] = b;
+            ++j;
             continue;
         }
         if (available - j < 3) {
