@@ -1,6 +1,5 @@
 #include "app/HeadlessRun.h"
 
-#include "app/DemoReplay.h"
 #include "app/FileText.h"
 #include "app/GameDriver.h"
 #include "app/KeyScript.h"
@@ -19,6 +18,7 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -93,37 +93,107 @@ private:
     std::ostream* stream_ = nullptr;
 };
 
-// One run of the script from a new game: the main loop's steps per tick, as the window
-// would run them, without a window. Returns the time the ticks took.
-std::chrono::duration<double> runTicks(const KeyScript& script, const HeadlessOptions& options,
-                                       TraceOutput* trace, std::ostream& err, int& status)
+// Where the clock readings and the keys of a run come from: a key script, or a recorded
+// demo with what the main loop did around its dialogs.
+class PassSource
 {
-    VirtualClock clock(script.clock);
-    ScriptedKeys keys;
+public:
+    virtual ~PassSource() = default;
+    virtual Clock& clock() = 0;
+    virtual KeySource& keys() = 0;
+    // Sets the keys of this pass; false once the run is over.
+    virtual bool beginPass(std::uint32_t pass) = 0;
+    // What the main loop did after the best-score handover, when a demo recorded it.
+    virtual void replayEvents(GameDriver&, ProgramState&) {}
+    // Set when a demo went out of step with the game.
+    virtual std::string problem() const { return {}; }
+};
+
+class ScriptSource : public PassSource
+{
+public:
+    explicit ScriptSource(const KeyScript& script)
+        : script_(script)
+        , clock_(script.clock)
+    {
+    }
+    Clock& clock() override { return clock_; }
+    KeySource& keys() override { return keys_; }
+    bool beginPass(std::uint32_t pass) override
+    {
+        if (pass >= script_.endTick) {
+            return false;
+        }
+        keys_.setHeld(script_.keysAt(pass));
+        return true;
+    }
+
+private:
+    const KeyScript& script_;
+    VirtualClock clock_;
+    ScriptedKeys keys_;
+};
+
+class DemoSource : public PassSource
+{
+public:
+    explicit DemoSource(const RecordedDemo& demo)
+        : player_(demo, nullptr)
+    {
+    }
+    Clock& clock() override { return player_.clock(); }
+    KeySource& keys() override { return player_.keys(); }
+    bool beginPass(std::uint32_t) override { return player_.beginPass(); }
+    void replayEvents(GameDriver& driver, ProgramState& state) override
+    {
+        applyDemoEvents(player_.events(), driver, state);
+    }
+    std::string problem() const override { return player_.problem(); }
+
+private:
+    DemoPlayer player_;
+};
+
+struct RunResult
+{
+    std::chrono::duration<double> spent{0};
+    std::uint32_t ticks = 0;
+    std::string problem;
+};
+
+// One run from a new game: per tick the main loop's steps as the window makes them, without
+// a window and without dialogs. Only the ticks are timed, not the writing of the trace.
+RunResult runTicks(PassSource& source, const HeadlessOptions& options, TraceOutput* trace,
+                   std::ostream& err, int& status)
+{
     SoundDevice silent;
     FrameBuffer frame;
     Surface* const previousTarget = currentTarget;
     currentTarget = &frame;
-    std::chrono::duration<double> spent{0};
+    RunResult result;
     {
-        GameContext context(clock, keys, silent, frame);
+        GameContext context(source.clock(), source.keys(), silent, frame);
         ProgramState state;
         GameDriver driver(context);
-        for (std::uint32_t tick = 0; tick < script.endTick; ++tick) {
+        for (std::uint32_t tick = 0;; ++tick) {
             const auto started = std::chrono::steady_clock::now();
-            keys.setHeld(script.keysAt(tick));
+            if (!source.beginPass(tick)) {
+                break;
+            }
             driver.tick();
             // The presentation's palette step; painting needs no window here.
             frame.applyPalette();
             handOverBestScore(driver, state, context);
+            source.replayEvents(driver, state);
             // No dialog is opened, so none is followed by a freeze.
             driver.promptRequested = false;
             driver.registerRequested = false;
             driver.infoRequested = false;
-            if (keys.isHeld(Key::F1)) {
+            if (source.keys().isHeld(Key::F1)) {
                 driver.newGameRequested = true;
             }
-            spent += std::chrono::steady_clock::now() - started;
+            result.spent += std::chrono::steady_clock::now() - started;
+            result.ticks = tick + 1;
             const std::string sounds = context.sounds.takeLog();
             if (trace != nullptr && trace->enabled()) {
                 trace->write(traceLine(tick, driver, context, sounds));
@@ -137,7 +207,8 @@ std::chrono::duration<double> runTicks(const KeyScript& script, const HeadlessOp
         }
     }
     currentTarget = previousTarget;
-    return spent;
+    result.problem = source.problem();
+    return result;
 }
 
 } // namespace
@@ -149,16 +220,27 @@ int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
         err << "varnesk-rescue: cannot read " << options.scriptPath << '\n';
         return 1;
     }
+    return runHeadlessText(text, options, out, err);
+}
+
+int runHeadlessText(const std::string& text, const HeadlessOptions& options, std::ostream& out,
+                    std::ostream& err)
+{
     // A recorded demo and a key script are told apart by their first line.
-    if (isRecordedDemo(text)) {
-        return replayDemoHeadless(text, options, out, err);
-    }
+    const bool isDemo = isRecordedDemo(text);
     KeyScript script;
+    RecordedDemo demo;
     std::string error;
-    if (!parseKeyScript(text, script, error)) {
+    if (!(isDemo ? parseRecordedDemo(text, demo, error) : parseKeyScript(text, script, error))) {
         err << "varnesk-rescue: " << options.scriptPath << ": " << error << '\n';
         return 2;
     }
+    const auto makeSource = [&]() -> std::unique_ptr<PassSource> {
+        if (isDemo) {
+            return std::make_unique<DemoSource>(demo);
+        }
+        return std::make_unique<ScriptSource>(script);
+    };
     TraceOutput trace;
     if (!trace.open(options.tracePath, out)) {
         err << "varnesk-rescue: cannot write " << options.tracePath << '\n';
@@ -166,22 +248,36 @@ int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     }
 
     int status = 0;
+    RunResult first;
     if (!options.timedemo) {
-        runTicks(script, options, &trace, err, status);
+        first = runTicks(*makeSource(), options, &trace, err, status);
     } else {
         // The run is repeated, each time from a new game, until it has taken long enough to
         // time well; the copy of the frame is timed between the runs, under the same load.
         Timings timings;
         do {
-            timings.ticks += script.endTick;
-            timings.ticksSpent +=
-                runTicks(script, options, timings.runs == 0 ? &trace : nullptr, err, status);
+            const RunResult run =
+                runTicks(*makeSource(), options, timings.runs == 0 ? &trace : nullptr, err, status);
+            if (timings.runs == 0) {
+                first = run;
+            }
+            timings.ticks += run.ticks;
+            timings.ticksSpent += run.spent;
             timings.copySpent += timeFrameCopies(kCopiesPerRun);
             timings.copies += kCopiesPerRun;
             timings.runs += 1;
         } while (timings.ticksSpent.count() < kTimedemoSeconds && timings.runs < kMostRuns &&
-                 script.endTick > 0);
+                 first.ticks > 0 && first.problem.empty());
         writeTimings(timings, out);
+    }
+    if (!first.problem.empty()) {
+        err << "varnesk-rescue: " << options.scriptPath << ": " << first.problem << '\n';
+        return 2;
+    }
+    if (options.screenshotTick && *options.screenshotTick >= first.ticks) {
+        err << "varnesk-rescue: the run ends before tick " << *options.screenshotTick
+            << ", so there is no screenshot\n";
+        status = 1;
     }
     if (!trace.good()) {
         err << "varnesk-rescue: cannot write " << options.tracePath << '\n';

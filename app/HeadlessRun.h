@@ -17,6 +17,10 @@ struct HeadlessOptions
     std::string screenshotPath; // PNG of the frame buffer after that tick
 };
 
-// Exit code: 0 after the last tick, 2 (with one line on err naming the script line) for a
-// malformed script, 1 when a file cannot be read or written.
+// Exit code: 0 after the last tick; 2, with one line on err naming the line, for a malformed
+// script or demo, or a demo that went out of step with the game; 1 when a file cannot be
+// read or written.
 int runHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err);
+// The same for the text of a script or demo already read.
+int runHeadlessText(const std::string& text, const HeadlessOptions& options, std::ostream& out,
+                    std::ostream& err);

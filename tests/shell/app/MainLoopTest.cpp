@@ -1,7 +1,7 @@
 #include "app/MainLoop.h"
 
-#include "app/DemoReplay.h"
 #include "app/GameDriver.h"
+#include "app/HeadlessRun.h"
 #include "app/KeyScript.h"
 #include "app/RecordedDemo.h"
 #include "app/ScriptedKeys.h"
@@ -261,7 +261,7 @@ TEST_F(DesktopLoop, RecordedGameReplaysWithoutAWindowToTheSameTrace)
     options.tracePath = "-";
     std::ostringstream replayed;
     std::ostringstream errors;
-    ASSERT_EQ(replayDemoHeadless(demoText.str(), options, replayed, errors), 0) << errors.str();
+    ASSERT_EQ(runHeadlessText(demoText.str(), options, replayed, errors), 0) << errors.str();
     std::istringstream expected(trace.str());
     std::istringstream actual(replayed.str());
     std::string want;
