@@ -13,27 +13,27 @@
 
 namespace {
 
-struct FrameSpec
+struct FrameFacts
 {
     int width;
     int height;
     bool transparent;
 };
 
-struct ImageSpec
+struct ImageTable
 {
     int id;
-    std::vector<FrameSpec> frames;
+    std::vector<FrameFacts> frames;
 };
 
-std::vector<FrameSpec> repeat(int n, FrameSpec frame)
+std::vector<FrameFacts> repeat(int n, FrameFacts frame)
 {
-    return std::vector<FrameSpec>(static_cast<std::size_t>(n), frame);
+    return std::vector<FrameFacts>(static_cast<std::size_t>(n), frame);
 }
 
-std::vector<FrameSpec> join(std::initializer_list<std::vector<FrameSpec>> parts)
+std::vector<FrameFacts> join(std::initializer_list<std::vector<FrameFacts>> parts)
 {
-    std::vector<FrameSpec> all;
+    std::vector<FrameFacts> all;
     for (const auto& part : parts) {
         all.insert(all.end(), part.begin(), part.end());
     }
@@ -42,7 +42,7 @@ std::vector<FrameSpec> join(std::initializer_list<std::vector<FrameSpec>> parts)
 
 TEST(Resources, EveryFrameHasItsSizeAndTransparency)
 {
-    const std::vector<ImageSpec> images = {
+    const std::vector<ImageTable> images = {
         {246, repeat(10, {10, 14, true})},
         {256,
          {{320, 400, false}, {320, 400, false}, {137, 9, false}, {119, 12, false}, {25, 24, true}}},
@@ -55,15 +55,15 @@ TEST(Resources, EveryFrameHasItsSizeAndTransparency)
         {260, repeat(6, {14, 13, true})},
         {261, repeat(4, {10, 6, true})},
     };
-    for (const ImageSpec& spec : images) {
-        SCOPED_TRACE(spec.id);
+    for (const ImageTable& image : images) {
+        SCOPED_TRACE(image.id);
         ImageSet set;
-        ASSERT_TRUE(set.loadResource(spec.id));
-        ASSERT_EQ(set.count(), static_cast<int>(spec.frames.size()));
+        ASSERT_TRUE(set.loadResource(image.id));
+        ASSERT_EQ(set.count(), static_cast<int>(image.frames.size()));
         for (int n = 0; n < set.count(); ++n) {
             SCOPED_TRACE(n);
             const Bitmap& frame = *set.frame(n);
-            const FrameSpec& expected = spec.frames[static_cast<std::size_t>(n)];
+            const FrameFacts& expected = image.frames[static_cast<std::size_t>(n)];
             EXPECT_EQ(frame.width, expected.width);
             EXPECT_EQ(frame.height, expected.height);
             EXPECT_EQ(frame.hasTransparency, expected.transparent);

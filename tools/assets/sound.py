@@ -31,12 +31,12 @@ def lowpass(x, cutoff, rate=RATE, high=None):
     """Zero-phase filter in the frequency domain with smooth edges: keeps
     frequencies below cutoff (and above high, when given)."""
     n = len(x)
-    spec = np.fft.rfft(x)
+    spectrum = np.fft.rfft(x)
     f = np.fft.rfftfreq(n, 1 / rate)
     gain = 1 / (1 + (f / cutoff) ** 8)
     if high is not None:
         gain *= 1 / (1 + (high / np.maximum(f, 1e-3)) ** 4)
-    return np.fft.irfft(spec * gain, n)
+    return np.fft.irfft(spectrum * gain, n)
 
 
 def osc(freq, t, rate=RATE, harmonics=None, limit=BAND):
