@@ -1,0 +1,124 @@
+// A whole run of the desktop loop that ends in a registration: a key script plays a game to a
+// new best score, "Ja/Yes" in the prompt opens the login dialog in the same pass, the score
+// goes to a score server on the loopback interface, and afterwards the login is kept for the
+// next run while the password is nowhere on disk.
+
+#include "app/GameDriver.h"
+#include "app/KeyScript.h"
+#include "app/MainLoop.h"
+#include "app/ScriptedKeys.h"
+#include "app/SettingsKey.h"
+#include "app/VirtualClock.h"
+#include "display/MainWindow.h"
+#include "game/GameContext.h"
+#include "game/GameWorld.h"
+#include "online/LoginDialog.h"
+#include "online/SubmitPrompt.h"
+#include "sound/SoundDevice.h"
+#include "tests/shell/online/OnlineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+// The main loop with the pages it would open in the browser noted instead.
+class PageNotingLoop : public MainLoop
+{
+public:
+    using MainLoop::MainLoop;
+    std::vector<QString> pages;
+
+protected:
+    void openWebPage(const QUrl& address) override { pages.push_back(address.toString()); }
+};
+
+KeyScript carefulPlayer()
+{
+    std::ifstream file(std::string(VARNESK_TRACES_DIR) + "/careful-player.keys");
+    std::ostringstream text;
+    text << file.rdbuf();
+    KeyScript script;
+    std::string error;
+    EXPECT_TRUE(parseKeyScript(text.str(), script, error)) << error;
+    return script;
+}
+
+TEST(Registration, NewBestIsOfferedRegisteredAndOnlyTheLoginKept)
+{
+    const QString login = QStringLiteral("anna+test@example.com");
+    const QString password = QStringLiteral("hemligt42");
+    QTemporaryDir dir;
+    SettingsKey settings;
+    ASSERT_TRUE(settings.openFile(dir.filePath("VarneskRescue.ini")));
+    online_test::TestScoreServer server;
+    OnlineSettings online = defaultOnlineSettings();
+    online.scoreHost = server.host();
+    online.fieldKey = online_test::kTestKey;
+
+    MainWindow window;
+    currentTarget = &window.frameBuffer();
+    const KeyScript script = carefulPlayer();
+    VirtualClock clock(script.clock);
+    ScriptedKeys keys;
+    SoundDevice silent;
+    ProgramState state;
+    readStartupSettings(settings, state);
+    GameContext context(clock, keys, silent, window.frameBuffer());
+    GameDriver driver(context);
+    PageNotingLoop loop(window, context, driver, state, settings, keys);
+    loop.setKeyScript(&script, &keys);
+    loop.setOnline(online, MachineIdentity{}, QString());
+
+    int prompts = 0;
+    bool confirmed = false;
+    std::int32_t offered = 0;
+    online_test::onNextModal<SubmitPrompt>([&](SubmitPrompt* prompt) {
+        prompts += 1;
+        offered = state.bestScore.value() - 1;
+        online_test::onNextModal<LoginDialog>([&](LoginDialog* dialog) {
+            dialog->findChild<QLineEdit*>("loginEdit")->setText(login);
+            dialog->findChild<QLineEdit*>("passwordEdit")->setText(password);
+            online_test::onNextModal<QMessageBox>([&](QMessageBox* box) {
+                confirmed = box->windowTitle() == "Reg OK";
+                box->accept();
+            });
+            dialog->findChild<QPushButton*>("okButton")->click();
+        });
+        online_test::pressKey(prompt, Qt::Key_Return);
+    });
+    loop.run();
+    currentTarget = nullptr;
+
+    EXPECT_EQ(offered, 525);
+    EXPECT_EQ(prompts, 1);
+    EXPECT_TRUE(confirmed);
+    ASSERT_EQ(server.requests.size(), 1);
+    const auto fields = online_test::formFields(server.requests[0].body);
+    ASSERT_GE(fields.size(), 4u);
+    EXPECT_EQ(online_test::decodeField(fields[0].second), login.toStdString());
+    EXPECT_EQ(online_test::decodeField(fields[2].second), password.toStdString());
+    EXPECT_EQ(online_test::decodeField(fields[3].second), "525");
+    // The registered score is not offered again.
+    EXPECT_EQ(state.bestScore.value(), 1);
+    EXPECT_EQ(driver.world().scoreHolder->value(), 1);
+    EXPECT_TRUE(loop.pages.empty());
+    EXPECT_EQ(settings.readString("lastLogin").value_or(QString()), login);
+    QDirIterator files(dir.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains(password.toUtf8())) << file.fileName().toStdString();
+    }
+}
+
+} // namespace
