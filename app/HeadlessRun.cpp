@@ -47,6 +47,8 @@ std::chrono::duration<double> timeFrameCopies(int copies)
 
 struct Timings
 {
+    // The ticks of one run, and of all runs together.
+    std::uint32_t runTicks = 0;
     std::uint64_t ticks = 0;
     std::chrono::duration<double> ticksSpent{0};
     std::uint64_t copies = 0;
@@ -63,7 +65,7 @@ void writeTimings(const Timings& t, std::ostream& out)
     out << std::fixed << std::setprecision(0)
         << "timedemo: " << (t.ticksSpent.count() > 0 ? ticks / t.ticksSpent.count() : 0.0)
         << " ticks per second over " << t.runs << " runs\n";
-    out << std::setprecision(2) << "timedemo: " << t.ticks << " ticks, " << perTick
+    out << std::setprecision(2) << "timedemo: " << t.runTicks << " ticks, " << perTick
         << " us per tick, memcpy " << copy << " us, ratio " << (copy > 0 ? perTick / copy : 0.0)
         << '\n';
 }
@@ -262,6 +264,7 @@ int runHeadlessText(const std::string& text, const HeadlessOptions& options, std
                 first = run;
             }
             timings.ticks += run.ticks;
+            timings.runTicks = run.ticks;
             timings.ticksSpent += run.spent;
             timings.copySpent += timeFrameCopies(kCopiesPerRun);
             timings.copies += kCopiesPerRun;

@@ -42,7 +42,7 @@ std::vector<std::string> splitFields(const std::string& line)
 
 std::optional<std::uint32_t> parseNumber(const std::string& text)
 {
-    if (text.empty() || text.size() > 10) {
+    if (text.empty()) {
         return std::nullopt;
     }
     std::uint64_t value = 0;
@@ -51,9 +51,9 @@ std::optional<std::uint32_t> parseNumber(const std::string& text)
             return std::nullopt;
         }
         value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    if (value > 0xFFFFFFFFull) {
-        return std::nullopt;
+        if (value > 0xFFFFFFFFull) {
+            return std::nullopt;
+        }
     }
     return static_cast<std::uint32_t>(value);
 }
@@ -127,7 +127,8 @@ bool parseKeyScript(const std::string& text, KeyScript& script, std::string& err
     for (std::size_t index = 1; index < lines.size(); ++index) {
         const std::size_t number = index + 1;
         const std::vector<std::string> fields = splitFields(lines[index]);
-        if (fields.empty() || fields[0][0] == '#') {
+        // A comment starts the line; an indented '#' is not one.
+        if (fields.empty() || lines[index][0] == '#') {
             continue;
         }
         if (haveEnd) {

@@ -343,7 +343,7 @@ bool MainLoop::runLoginDialog()
 void MainLoop::runInfoDialog(int textIndex)
 {
     InfoDialog dialog(
-        textIndex, [this] { resyncClock(); }, &window);
+        textIndex, [this] { resyncClock(); }, &window, online_.webHost);
     dialog.exec();
 }
 

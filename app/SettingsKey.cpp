@@ -84,5 +84,12 @@ bool SettingsKey::write(const QString& name, const QString& text)
     settings_->setAtomicSyncRequired(true);
     settings_->setValue(name, text);
     settings_->sync();
-    return settings_->status() == QSettings::NoError;
+    if (settings_->status() == QSettings::NoError) {
+        return true;
+    }
+    // A failed write leaves its value and its error behind in the object. Starting again from
+    // what the file holds lets a later write report its own outcome, and keeps the failed
+    // value from slipping out with it.
+    openFile(settings_->fileName());
+    return false;
 }

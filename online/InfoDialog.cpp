@@ -7,7 +7,8 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-InfoDialog::InfoDialog(int textIndex, std::function<void()> onOk, QWidget* parent)
+InfoDialog::InfoDialog(int textIndex, std::function<void()> onOk, QWidget* parent,
+                       const QString& webHost)
     : QDialog(parent)
     , ui_(std::make_unique<Ui::InfoDialog>())
     , onOk_(std::move(onOk))
@@ -16,7 +17,7 @@ InfoDialog::InfoDialog(int textIndex, std::function<void()> onOk, QWidget* paren
     // A title bar without a close box: only "OK" ends the dialog.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(size());
-    const InfoText info = infoText(textIndex);
+    const InfoText info = infoText(textIndex, webHost);
     setWindowTitle(info.title);
     ui_->text->setPlainText(info.text);
     // Black text on white, whatever the desktop's colours.

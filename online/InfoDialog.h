@@ -4,6 +4,7 @@
 // tells the game to skip the time the dialog was open. The main loop opens it modally.
 
 #include <QDialog>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -17,8 +18,10 @@ class InfoDialog : public QDialog
     Q_OBJECT
 
 public:
-    // onOk runs when "OK" is pressed, before the dialog closes.
-    InfoDialog(int textIndex, std::function<void()> onOk, QWidget* parent = nullptr);
+    // onOk runs when "OK" is pressed, before the dialog closes. The texts name the service's
+    // web site on webHost.
+    InfoDialog(int textIndex, std::function<void()> onOk, QWidget* parent = nullptr,
+               const QString& webHost = QStringLiteral(VARNESK_WEB_HOST));
     ~InfoDialog() override;
 
     QString text() const;

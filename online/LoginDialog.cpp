@@ -88,7 +88,9 @@ void LoginDialog::submitBestScore()
     runAttempt();
     record.score = 0;
 
-    const bool closeAfter = record.version > 1;
+    // Only an answer of the server can say that a newer version exists; an attempt that got
+    // none leaves the version of an earlier answer, which must not close the dialog again.
+    const bool closeAfter = record.resultCode != SubmissionRecord::kNoAnswer && record.version > 1;
     if (closeAfter) {
         openPage(newerVersionPage(context_.settings, record.version));
     }

@@ -8,7 +8,7 @@ TEST(KeyScript, ReadsTheKeysHeldFromEachTickOn)
 {
     KeyScript script;
     std::string error;
-    ASSERT_TRUE(parseKeyScript("varnesk-keys 1\r\nclock 4294967295\n# c\n\n0 -\n3\tSU\n"
+    ASSERT_TRUE(parseKeyScript("varnesk-keys 1\r\nclock 004294967295\n# c\n \t\n0 -\n3\tSU\n"
                                "7 LRDF\n9 E\nend 8\n",
                                script, error))
         << error;
@@ -45,6 +45,7 @@ TEST(KeyScript, RejectsMalformedScriptsNamingTheLine)
         {"varnesk-keys 1\nclock 0\nend 9\n10 S\n", "line 4: nothing may follow"},
         {"varnesk-keys 1\nclock 0\nend 9\nend 9\n", "line 4: nothing may follow"},
         {"varnesk-keys 1\nclock 0\nwait 3\nend 9\n", "line 3:"},
+        {"varnesk-keys 1\nclock 0\n  # indented\nend 9\n", "line 3:"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

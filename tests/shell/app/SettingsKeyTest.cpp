@@ -86,6 +86,20 @@ TEST_F(SettingsStore, UnwritablePlaceFailsWritesAndPlaysAsFirstRun)
     EXPECT_EQ(state.storedPlayTime, 0u);
 }
 
+TEST_F(SettingsStore, WriteAfterAFailedOneReportsItsOwnOutcome)
+{
+    writeFile(path("later-folder"), "not a folder yet");
+    SettingsKey settings;
+    settings.openFile(path("later-folder") + "/VarneskRescue.ini");
+    EXPECT_FALSE(settings.writeDword("time", 5));
+    ASSERT_TRUE(QFile::remove(path("later-folder")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("later-folder"));
+    EXPECT_TRUE(settings.writeString("lastLogin", "anna@example.com"));
+    const QByteArray written = readFile(path("later-folder") + "/VarneskRescue.ini");
+    EXPECT_TRUE(written.contains("lastLogin=anna@example.com")) << written.toStdString();
+    EXPECT_FALSE(written.contains("time=")) << "the failed value went out with the next write";
+}
+
 TEST_F(SettingsStore, UnreadableFileIsAFirstRunAndStaysUntouched)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir("VarneskRescue.ini")); // a folder where the file belongs

@@ -284,6 +284,14 @@ TEST_F(LoginFlow, EveryAnswerLeadsWhereItShould)
         {"wrong password", 3, 0, {reminder}, false, false, tryAgain},
         {"no library", SubmissionRecord::kNoLibrary, 0, {library}, false, false, tryAgain},
         {"no answer", SubmissionRecord::kNoAnswer, 1, {}, false, false, tryAgain},
+        // The version an earlier answer left behind: no answer now, so no page and no close.
+        {"no answer after a newer version",
+         SubmissionRecord::kNoAnswer,
+         3,
+         {},
+         false,
+         false,
+         tryAgain},
         {"any other code", 12029, 0, {}, false, false, QStringLiteral("Skickar/Sending...")},
     };
     for (const Case& c : cases) {
