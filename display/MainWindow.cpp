@@ -2,9 +2,12 @@
 
 #include "display/Palette.h"
 #include "display/PanelButton.h"
+#include "gfx/ImageSet.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QIcon>
+#include <QImage>
 #include <QMenuBar>
 #include <QPainter>
 #include <QShortcut>
@@ -12,6 +15,32 @@
 #include <array>
 
 namespace {
+
+// The window's icon: the game's life-buoy in the play colours, doubled without smoothing.
+QIcon lifeBuoyIcon()
+{
+    constexpr int kScreens = 256;
+    constexpr int kLifeBuoy = 4;
+    constexpr int kPlayPalette = 139;
+    ImageSet screens;
+    Palette colours;
+    if (!screens.loadResource(kScreens) || screens.count() <= kLifeBuoy ||
+        colours.loadFromBitmap(kPlayPalette) == 0) {
+        return {};
+    }
+    const Bitmap& buoy = *screens.frame(kLifeBuoy);
+    QImage image(buoy.width, buoy.height, QImage::Format_ARGB32);
+    for (int y = 0; y < buoy.height; ++y) {
+        for (int x = 0; x < buoy.width; ++x) {
+            const std::uint8_t index = buoy.pixels[y * buoy.width + x];
+            const PaletteEntry& c = colours.entry(index);
+            image.setPixel(x, y,
+                           index == kTransparentIndex ? qRgba(0, 0, 0, 0)
+                                                      : qRgb(c.red, c.green, c.blue));
+        }
+    }
+    return QIcon(QPixmap::fromImage(image.scaled(image.size() * 2)));
+}
 
 constexpr int kClientWidth = FrameBuffer::kWidth + MainWindow::kPanelWidth;
 constexpr int kClientHeight = FrameBuffer::kHeight;
@@ -98,6 +127,7 @@ MainWindow::MainWindow(const QString& title, QWidget* parent)
     : QMainWindow(parent)
 {
     setWindowTitle(title);
+    setWindowIcon(lifeBuoyIcon());
     client_ = new ClientArea(*this);
     setCentralWidget(client_);
     buildMenu();
