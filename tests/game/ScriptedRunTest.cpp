@@ -24,7 +24,10 @@ struct Row
 
 std::vector<Row> runScript(const std::string& script)
 {
-    const std::string path = ::testing::TempDir() + "scripted-run.keys";
+    // Tests run in processes of their own and at the same time: the name keeps them apart.
+    std::string path = ::testing::TempDir();
+    path.append(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    path.append(".keys");
     std::ofstream(path) << script;
     HeadlessOptions options;
     options.scriptPath = path;

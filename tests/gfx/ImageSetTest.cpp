@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 namespace {
@@ -165,7 +166,8 @@ TEST(ImageSet, ReloadingReplacesEveryFrame)
 
 TEST(ImageSet, LoadsFromAFileAndKeepsItsFramesWhenTheNameIsMissing)
 {
-    const auto path = std::filesystem::temp_directory_path() / "gfx_image_set_test.rir";
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("gfx_image_set_test_" + std::to_string(std::random_device{}()) + ".rir");
     {
         const Bytes bytes = resourceBytes(0, {});
         std::ofstream out(path, std::ios::binary);

@@ -17,7 +17,7 @@ class TempFile
 public:
     explicit TempFile(const Bytes& bytes)
         : path(std::filesystem::temp_directory_path() /
-               ("gfx_stream_test_" + std::to_string(counter++) + ".rir"))
+               ("gfx_stream_test_" + testName() + "_" + std::to_string(counter++) + ".rir"))
     {
         std::ofstream out(path, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()),
@@ -28,6 +28,11 @@ public:
     std::filesystem::path path;
 
 private:
+    // Tests run in processes of their own and at the same time: the name keeps them apart.
+    static std::string testName()
+    {
+        return ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    }
     static inline int counter = 0;
 };
 
