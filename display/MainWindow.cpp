@@ -2,6 +2,7 @@
 
 #include "display/Palette.h"
 #include "display/PanelButton.h"
+#include "game/ResourceIds.h"
 #include "gfx/ImageSet.h"
 
 #include <QCloseEvent>
@@ -19,16 +20,13 @@ namespace {
 // The window's icon: the game's life-buoy in the play colours, doubled without smoothing.
 QIcon lifeBuoyIcon()
 {
-    constexpr int kScreens = 256;
-    constexpr int kLifeBuoy = 4;
-    constexpr int kPlayPalette = 139;
     ImageSet screens;
     Palette colours;
-    if (!screens.loadResource(kScreens) || screens.count() <= kLifeBuoy ||
-        colours.loadFromBitmap(kPlayPalette) == 0) {
+    if (!screens.loadResource(Resource::kScreens) || screens.count() <= Screen::kLifeIcon ||
+        colours.loadFromBitmap(Resource::kPlayPalette) == 0) {
         return {};
     }
-    const Bitmap& buoy = *screens.frame(kLifeBuoy);
+    const Bitmap& buoy = *screens.frame(Screen::kLifeIcon);
     QImage image(buoy.width, buoy.height, QImage::Format_ARGB32);
     for (int y = 0; y < buoy.height; ++y) {
         for (int x = 0; x < buoy.width; ++x) {

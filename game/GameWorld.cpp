@@ -8,6 +8,7 @@
 #include "game/HomeTarget.h"
 #include "game/Lanes.h"
 #include "game/Player.h"
+#include "game/ResourceIds.h"
 #include "gfx/Blitter.h"
 #include "gfx/TextDisplay.h"
 #include "sound/SoundDevice.h"
@@ -17,26 +18,6 @@
 #include <utility>
 
 namespace {
-
-namespace Resource {
-constexpr int kDigits = 246;
-constexpr int kScreens = 256;
-constexpr int kRoad = 257;
-constexpr int kRiver = 258;
-constexpr int kCards = 259;
-constexpr int kPlayer = 260;
-constexpr int kDog = 261;
-constexpr int kPlayPalette = 139;
-constexpr int kTitlePalette = 140;
-} // namespace Resource
-
-namespace Screen {
-constexpr int kTitle = 0;
-constexpr int kPlayfield = 1;
-constexpr int kStartPrompt = 2;
-constexpr int kTimeBar = 3;
-constexpr int kLifeIcon = 4;
-} // namespace Screen
 
 constexpr int kBlankCard = 0;
 constexpr int kGameOverCard = 1;
@@ -53,11 +34,6 @@ constexpr std::int32_t kTimerUnitMs = 3;
 // Frames whose collision box is narrower than their picture: the car with a caravan and the
 // bus, in both directions.
 constexpr std::array<int, 4> kNarrowRoadFrames = {6, 7, 10, 11};
-
-Bitmap* frameOf(ImageSet& images, int n)
-{
-    return images.count() > 0 ? images.frame(n) : nullptr;
-}
 
 } // namespace
 
@@ -78,7 +54,7 @@ GameWorld::GameWorld(GameContext& worldContext)
     target.hasTransparency = true;
 
     for (int n : kNarrowRoadFrames) {
-        if (Bitmap* frame = frameOf(context.RoadImages, n)) {
+        if (Bitmap* frame = context.RoadImages.frame(n)) {
             // From the box as decoded, so a game that reuses the pictures narrows it once.
             frame->recomputeBounds();
             frame->opaqueTop += 4.0f;
@@ -92,13 +68,13 @@ GameWorld::GameWorld(GameContext& worldContext)
     scoreHolder->alignment = TextDisplay::Starting;
     personCounter = std::make_unique<TextDisplay>(&context.DigitImages, &context.window);
     personCounter->setValue(2);
-    livesDisplay = std::make_unique<TextDisplay>(frameOf(context.ScreenImages, Screen::kLifeIcon),
-                                                 4, &context.window);
+    livesDisplay = std::make_unique<TextDisplay>(context.ScreenImages.frame(Screen::kLifeIcon), 4,
+                                                 &context.window);
     livesDisplay->setPosition(5.0f, 372.0f);
     livesDisplay->spacing = -11;
     livesDisplay->alignment = TextDisplay::Starting;
     livesDisplay->setValue(4);
-    startPrompt = std::make_unique<Actor>(frameOf(context.ScreenImages, Screen::kStartPrompt));
+    startPrompt = std::make_unique<Actor>(context.ScreenImages.frame(Screen::kStartPrompt));
     startPrompt->setBlinkTimes(8, 4);
     startPrompt->setBlink(true);
 
@@ -141,7 +117,7 @@ void GameWorld::loadImages()
 
 GameWorld::~GameWorld()
 {
-    clearActors();
+    // The actors go with the lists of the base.
     context.player = nullptr;
     // The window must not go on showing a palette that dies with this world.
     if (context.window.requestedPalette() == &titlePalette ||
@@ -178,7 +154,7 @@ void GameWorld::buildLevel()
     for (std::size_t i = 0; i < kHouseX.size(); ++i) {
         Actor* place = nullptr;
         if (context.houseDone[i]) {
-            place = new Actor(frameOf(context.PlayerImages, 1));
+            place = new Actor(context.PlayerImages.frame(1));
         } else {
             place = new HomeTarget(context, static_cast<std::int32_t>(i));
         }
@@ -198,7 +174,7 @@ void GameWorld::buildLevel()
     context.timer.start();
     context.timer.setUnit(kTimerUnitMs);
 
-    if (Bitmap* bar = frameOf(context.ScreenImages, Screen::kTimeBar)) {
+    if (Bitmap* bar = context.ScreenImages.frame(Screen::kTimeBar)) {
         context.timeBar.resize(bar->width, bar->height);
         blit(context.timeBar, *bar, 0, 0);
         context.timeBar.hasTransparency = true;
