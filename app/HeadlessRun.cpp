@@ -70,31 +70,6 @@ void writeTimings(const Timings& t, std::ostream& out)
         << '\n';
 }
 
-class TraceOutput
-{
-public:
-    bool open(const std::string& path, std::ostream& out)
-    {
-        if (path.empty()) {
-            return true;
-        }
-        if (path == "-") {
-            stream_ = &out;
-            return true;
-        }
-        file_.open(path, std::ios::binary | std::ios::trunc);
-        stream_ = &file_;
-        return static_cast<bool>(file_);
-    }
-    bool enabled() const { return stream_ != nullptr; }
-    void write(const std::string& line) { *stream_ << line << '\n'; }
-    bool good() const { return stream_ == nullptr || static_cast<bool>(*stream_); }
-
-private:
-    std::ofstream file_;
-    std::ostream* stream_ = nullptr;
-};
-
 // Where the clock readings and the keys of a run come from: a key script, or a recorded
 // demo with what the main loop did around its dialogs.
 class PassSource

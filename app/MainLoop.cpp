@@ -382,17 +382,10 @@ int runDesktop(const CommandLineOptions& options)
             return 1;
         }
     }
-    std::ofstream traceFile;
-    std::ostream* trace = nullptr;
-    if (options.tracePath == "-") {
-        trace = &std::cout;
-    } else if (!options.tracePath.empty()) {
-        traceFile.open(options.tracePath, std::ios::binary | std::ios::trunc);
-        if (!traceFile) {
-            std::cerr << "varnesk-rescue: cannot write " << options.tracePath << '\n';
-            return 1;
-        }
-        trace = &traceFile;
+    TraceOutput trace;
+    if (!trace.open(options.tracePath, std::cout)) {
+        std::cerr << "varnesk-rescue: cannot write " << options.tracePath << '\n';
+        return 1;
     }
 
     // The settings, the online service and what this run starts from.
@@ -448,7 +441,7 @@ int runDesktop(const CommandLineOptions& options)
         if (scriptClock) {
             loop.setKeyScript(&script, &scriptKeys);
         }
-        loop.setTrace(trace);
+        loop.setTrace(trace.stream());
         loop.setScreenshot(options.screenshotTick, options.screenshotPath);
         loop.setOnline(online, identity, startup.lastLogin);
         if (!player && !scriptClock) {
@@ -467,7 +460,7 @@ int runDesktop(const CommandLineOptions& options)
         std::cerr << "varnesk-rescue: cannot write " << options.recordPath << '\n';
         status = 1;
     }
-    if (trace != nullptr && !trace->flush()) {
+    if (!trace.good()) {
         std::cerr << "varnesk-rescue: cannot write " << options.tracePath << '\n';
         status = 1;
     }

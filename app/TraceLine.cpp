@@ -29,3 +29,17 @@ std::string traceLine(std::uint32_t tick, GameDriver& driver, const GameContext&
     line << ' ' << world.actors().count() << ' ' << sounds;
     return line.str();
 }
+
+bool TraceOutput::open(const std::string& path, std::ostream& standardOutput)
+{
+    if (path.empty()) {
+        return true;
+    }
+    if (path == "-") {
+        stream_ = &standardOutput;
+        return true;
+    }
+    file_.open(path, std::ios::binary | std::ios::trunc);
+    stream_ = &file_;
+    return static_cast<bool>(file_);
+}
