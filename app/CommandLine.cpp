@@ -23,6 +23,10 @@ std::string checkCombination(const CommandLineOptions& options)
     if (!options.recordPath.empty() && !options.playdemoPath.empty()) {
         return "--record and --playdemo cannot be used together";
     }
+    if (options.headless && (options.scale != 0 || !options.frameStatsPath.empty())) {
+        return "--scale and --frame-stats are about the window; they cannot be used with "
+               "--headless";
+    }
     if (options.timedemo && !options.headless) {
         return "--timedemo needs --headless";
     }
@@ -69,6 +73,20 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args)
             if (!takePath(target)) {
                 return fail(arg + " needs a file name");
             }
+        } else if (arg == "--scale") {
+            std::uint32_t scale = 0;
+            if (!hasValue || !parseTick(args[i + 1], scale) || scale < 1 || scale > 4) {
+                return fail("--scale needs a whole number from 1 to 4");
+            }
+            options.scale = static_cast<int>(scale);
+            ++i;
+        } else if (arg == "--frame-stats") {
+            if (!options.frameStatsPath.empty()) {
+                return fail(arg + " given twice");
+            }
+            if (!takePath(options.frameStatsPath)) {
+                return fail(arg + " needs a file name");
+            }
         } else if (arg == "--screenshot") {
             if (options.screenshotTick) {
                 return fail("--screenshot given twice");
@@ -102,6 +120,8 @@ std::string helpText()
            "  --help                  show this help and exit\n"
            "  --version               show the version and exit\n"
            "  --nosound               play without sound\n"
+           "  --scale N               show the window at N times its size, 1 to 4 (also\n"
+           "                          Ctrl+plus and Ctrl+minus; the last one is kept)\n"
            "  --record FILE           record the game played in the window as a demo\n"
            "  --playdemo FILE         replay a recorded demo or a key script\n"
            "  --headless              run without a window, sound or real clock\n"
@@ -110,7 +130,11 @@ std::string helpText()
            "                          standard output)\n"
            "  --timedemo              with --headless: run as fast as possible and report\n"
            "                          the speed\n"
-           "  --screenshot TICK FILE  save the playfield after that tick as a PNG picture\n";
+           "  --screenshot TICK FILE  save the playfield after that tick as a PNG picture\n"
+           "  --frame-stats FILE      write the frames shown, the time to the first one and\n"
+           "                          the processor time used to FILE at the end\n"
+           "\n"
+           "F11 or Alt+Enter toggles full screen; Escape leaves it.\n";
 }
 
 std::string versionText()

@@ -20,6 +20,9 @@ struct CommandLineOptions
     std::string tracePath;
     std::optional<std::uint32_t> screenshotTick;
     std::string screenshotPath;
+    // 1 to 4; 0 when not given, so the remembered scale applies.
+    int scale = 0;
+    std::string frameStatsPath;
 };
 
 struct CommandLineResult

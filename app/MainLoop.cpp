@@ -1,6 +1,7 @@
 #include "app/MainLoop.h"
 
 #include "app/CommandLine.h"
+#include "app/DisplaySettings.h"
 #include "app/FileText.h"
 #include "app/GameDriver.h"
 #include "app/KeyScript.h"
@@ -10,6 +11,7 @@
 #include "app/SettingsKey.h"
 #include "app/SteadyClock.h"
 #include "app/TraceLine.h"
+#include "display/FrameStats.h"
 #include "display/MainWindow.h"
 #include "display/PanelButton.h"
 #include "display/PngWriter.h"
@@ -160,7 +162,7 @@ void MainLoop::runPass()
         recorder_->beginPass();
     }
     driver.tick();
-    window.present();
+    window.present(driver.drewLastTick());
     const int command = window.takeCommand();
     // A key script stands for a player at the keyboard: the menu, the panel and the dialogs
     // work as in a game played by hand. A recorded demo replays what they did instead.
@@ -398,6 +400,12 @@ int runDesktop(const CommandLineOptions& options)
 
     MainWindow window(QStringLiteral("Varnesk Rescue"));
     createPanelButtons(window, online.webHost);
+    applyDisplaySettings(window, settings, options.scale);
+    std::unique_ptr<FrameStats> frameStats;
+    if (!options.frameStatsPath.empty()) {
+        frameStats = std::make_unique<FrameStats>();
+        window.setFrameStats(frameStats.get());
+    }
     window.show();
     currentTarget = &window.frameBuffer();
 
@@ -456,6 +464,10 @@ int runDesktop(const CommandLineOptions& options)
     }
     currentTarget = nullptr;
     int status = 0;
+    if (frameStats && !frameStats->write(options.frameStatsPath)) {
+        std::cerr << "varnesk-rescue: cannot write " << options.frameStatsPath << '\n';
+        status = 1;
+    }
     if (recorder && !recorder->good()) {
         std::cerr << "varnesk-rescue: cannot write " << options.recordPath << '\n';
         status = 1;

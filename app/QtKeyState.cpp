@@ -95,6 +95,11 @@ void QtKeyState::keyEvent(const QKeyEvent& event, bool pressed)
         }
         return;
     }
+    // Alt+Enter toggles full screen; Return held with Alt is not the start key.
+    if (pressed && i == static_cast<std::size_t>(Key::Return) &&
+        event.modifiers().testFlag(Qt::AltModifier)) {
+        return;
+    }
     if (pressed) {
         if (!stale_[i]) {
             held_[i] = true;

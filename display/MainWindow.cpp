@@ -1,7 +1,9 @@
 #include "display/MainWindow.h"
 
+#include "display/FrameStats.h"
 #include "display/Palette.h"
 #include "display/PanelButton.h"
+#include "display/WindowModeKeys.h"
 #include "game/ResourceIds.h"
 #include "gfx/ImageSet.h"
 
@@ -10,9 +12,12 @@
 #include <QIcon>
 #include <QImage>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <QWindow>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -84,7 +89,9 @@ std::vector<MenuItem> menuItems()
 
 } // namespace
 
-// The client area: a black background with the playfield and the panel centred in it.
+// The client area: a black background with the playfield and the panel centred in it. It
+// paints the black itself, outside the playfield only, so a repaint of the playfield
+// touches no other pixel.
 class MainWindow::ClientArea : public QWidget
 {
 public:
@@ -95,24 +102,33 @@ public:
         QPalette colours = palette();
         colours.setColor(QPalette::Window, Qt::black);
         setPalette(colours);
-        setAutoFillBackground(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
         setMinimumSize(kClientWidth, kClientHeight);
         setFocusPolicy(Qt::StrongFocus);
     }
 
-    QSize sizeHint() const override { return {kClientWidth, kClientHeight}; }
+    QSize sizeHint() const override
+    {
+        return QSize(kClientWidth, kClientHeight) * window_.scale();
+    }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
-        const QImage image = window_.playfieldImage();
-        if (image.isNull()) {
-            return;
+        FramePresenter& presenter = window_.presenter_;
+        if (presenter.devicePixelRatio() != devicePixelRatioF()) {
+            // Moved to a screen of another pixel density: the image follows it.
+            presenter.setScale(presenter.scale(), devicePixelRatioF());
+            presenter.convert(window_.frameBuffer_);
         }
-        // One to one, and on a high-density screen by whole pixels without smoothing.
         QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(window_.layoutOrigin(), image);
+        const QRect field = window_.playfieldRect();
+        const QRegion black =
+            presenter.hasFrame() ? event->region() - QRegion(field) : event->region();
+        for (const QRect& part : black) {
+            painter.fillRect(part, Qt::black);
+        }
+        presenter.paint(painter, field.topLeft(), event->rect());
     }
 
     void resizeEvent(QResizeEvent*) override { window_.layoutButtons(); }
@@ -133,7 +149,9 @@ MainWindow::MainWindow(const QString& title, QWidget* parent)
     // window does it itself.
     auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
     connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+    new WindowModeKeys(*this);
     client_->setFocus();
+    presenter_.setScale(scale_, devicePixelRatioF());
     resize(sizeHint());
 }
 
@@ -165,23 +183,84 @@ void MainWindow::addButton(PanelButton* button)
 {
     button->setParent(client_);
     buttons_.push_back(button);
-    button->moveTo(layoutOrigin_.x(), layoutOrigin_.y());
+    button->place(layoutOrigin_, presenter_.scale());
     button->show();
     // A click gives the button's command; the blank filler's 0 empties the slot, as any
     // click on a button without a command does.
     connect(button, &QPushButton::clicked, this, [this, button] { setCommand(button->command()); });
 }
 
-void MainWindow::present()
+void MainWindow::present(bool frameDrawn)
 {
-    repaintPlayfield();
+    repaintPlayfield(frameDrawn);
     QCoreApplication::processEvents();
 }
 
-void MainWindow::repaintPlayfield()
+void MainWindow::repaintPlayfield(bool frameDrawn)
 {
-    frameBuffer_.applyPalette();
-    client_->repaint();
+    if (frameBuffer_.applyPalette()) {
+        presenter_.setPalette(*frameBuffer_.currentPalette());
+        frameDrawn = true;
+    }
+    if (frameDrawn && presenter_.convert(frameBuffer_)) {
+        client_->repaint(playfieldRect());
+        if (stats_ != nullptr) {
+            stats_->framePresented();
+        }
+    }
+}
+
+QRect MainWindow::playfieldRect() const
+{
+    return {layoutOrigin_, presenter_.size()};
+}
+
+void MainWindow::setScale(int scale)
+{
+    scale = std::clamp(scale, kMinScale, kMaxScale);
+    if (scale == scale_) {
+        return;
+    }
+    scale_ = scale;
+    fitWindowToScale();
+    layoutButtons();
+    emit scaleChanged(scale_);
+}
+
+void MainWindow::toggleFullScreen()
+{
+    if (isFullScreen()) {
+        showNormal();
+    } else {
+        showFullScreen();
+    }
+}
+
+int MainWindow::fitScale(QSize clientSize)
+{
+    return std::max(kMinScale, std::min(clientSize.width() / kClientWidth,
+                                        clientSize.height() / kClientHeight));
+}
+
+void MainWindow::fitWindowToScale()
+{
+    // Only a normal window follows the scale; a maximised or full-screen one keeps its size.
+    if (isMaximized() || isFullScreen()) {
+        return;
+    }
+    const QSize wanted = QSize(kClientWidth, kClientHeight) * scale_;
+    resize(size() - client_->size() + wanted);
+    client_->resize(wanted);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        // Back to a normal window: the chosen scale again, also one chosen meanwhile.
+        fitWindowToScale();
+        layoutButtons();
+    }
 }
 
 int MainWindow::takeCommand()
@@ -191,23 +270,31 @@ int MainWindow::takeCommand()
     return command;
 }
 
-QPoint MainWindow::paintOrigin(QSize clientSize)
+QPoint MainWindow::paintOrigin(QSize clientSize, int scale)
 {
     // C++ division truncates toward zero, also for a client area smaller than the playfield.
-    return {(clientSize.width() - FrameBuffer::kWidth - kPanelWidth) / 2,
-            (clientSize.height() - FrameBuffer::kHeight) / 2};
+    return {(clientSize.width() - kClientWidth * scale) / 2,
+            (clientSize.height() - kClientHeight * scale) / 2};
 }
 
 void MainWindow::layoutButtons()
 {
-    const QPoint origin = paintOrigin(client_->size());
-    if (origin == layoutOrigin_) {
+    const int shown =
+        isMaximized() || isFullScreen() ? fitScale(client_->size()) : std::max(scale_, 1);
+    const QPoint origin = paintOrigin(client_->size(), shown);
+    const bool rescaled = shown != presenter_.scale();
+    if (origin == layoutOrigin_ && !rescaled) {
         return;
     }
     layoutOrigin_ = origin;
-    for (PanelButton* button : buttons_) {
-        button->moveTo(origin.x(), origin.y());
+    if (rescaled) {
+        presenter_.setScale(shown, client_->devicePixelRatioF());
+        presenter_.convert(frameBuffer_);
     }
+    for (PanelButton* button : buttons_) {
+        button->place(origin, shown);
+    }
+    client_->update();
 }
 
 QImage MainWindow::playfieldImage() const

@@ -1,16 +1,19 @@
 #pragma once
 // The game's one window: the menu bar, the 320 x 400 playfield shown from the frame buffer
-// through the current palette, and the side panel of buttons right of it. Menu and panel
-// commands wait in a one-command slot for the main loop; the loop ends once the window is
-// closed. The program entry owns the window, and the window owns the frame buffer.
+// through the current palette, and the side panel of buttons right of it, both at a whole
+// number scale. Menu and panel commands wait in a one-command slot for the main loop; the
+// loop ends once the window is closed. The program entry owns the window, and the window
+// owns the frame buffer.
 
 #include "display/FrameBuffer.h"
+#include "display/FramePresenter.h"
 
 #include <QImage>
 #include <QMainWindow>
 
 #include <vector>
 
+class FrameStats;
 class PanelButton;
 class QCloseEvent;
 
@@ -20,6 +23,8 @@ class MainWindow : public QMainWindow
 
 public:
     static constexpr int kPanelWidth = 104;
+    static constexpr int kMinScale = 1;
+    static constexpr int kMaxScale = 4;
     // The id of the two blank spacer items in the menu bar; no command answers to it.
     static constexpr int kSpacerCommand = 65535;
 
@@ -33,10 +38,22 @@ public:
     const std::vector<PanelButton*>& buttons() const { return buttons_; }
 
     // One presentation: a changed palette is applied (the playfield turns white until the
-    // next drawn tick), the window is repainted, and the pending events are handled once.
-    void present();
-    // The palette step and the repaint of a presentation, without handling events.
-    void repaintPlayfield();
+    // next drawn tick), the playfield is repainted when its picture changed, and the pending
+    // events are handled once. A tick that did not draw leaves the screen as it is.
+    void present(bool frameDrawn = true);
+    // The palette step and the repaint of the playfield, without handling events.
+    void repaintPlayfield(bool frameDrawn = true);
+
+    // The scale a normal window shows, 1 to 4; a maximised or full-screen window shows the
+    // largest whole scale that fits instead.
+    int scale() const { return scale_; }
+    void setScale(int scale);
+    int shownScale() const { return presenter_.scale(); }
+    void toggleFullScreen();
+    // The largest whole scale at which playfield and panel fit into a client area.
+    static int fitScale(QSize clientSize);
+    // Counts every frame put on screen from now on; the caller keeps it.
+    void setFrameStats(FrameStats* stats) { stats_ = stats; }
 
     // The last command of the menu or the panel, 0 when none; the slot is emptied.
     int takeCommand();
@@ -49,23 +66,35 @@ public:
 
     // Where the playfield is drawn in a client area of that size: playfield and panel
     // together are centred, also when the window is bigger than they are.
-    static QPoint paintOrigin(QSize clientSize);
+    static QPoint paintOrigin(QSize clientSize, int scale = 1);
     QPoint layoutOrigin() const { return layoutOrigin_; }
     QWidget* clientArea() const;
 
     // The frame buffer through the current palette; a null image before the first
     // presentation.
     QImage playfieldImage() const;
+    // The playfield as it is on screen: 32-bit colours at the shown scale in device pixels.
+    const QImage& presentedImage() const { return presenter_.image(); }
+    QRect playfieldRect() const;
+
+signals:
+    // The scale of a normal window was changed by its keys.
+    void scaleChanged(int scale);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     class ClientArea;
     void buildMenu();
     void layoutButtons();
+    void fitWindowToScale();
 
     FrameBuffer frameBuffer_;
+    FramePresenter presenter_;
+    int scale_ = 1;
+    FrameStats* stats_ = nullptr;
     ClientArea* client_ = nullptr;
     std::vector<PanelButton*> buttons_;
     QPoint layoutOrigin_{0, 0};

@@ -19,6 +19,7 @@ PanelButton::PanelButton(const QString& caption, int command, int x, int y, int 
     : QPushButton(shownCaption(caption), parent)
     , command_(command)
     , position_(x, y)
+    , size_(width, height)
 {
     setFocusPolicy(Qt::NoFocus);
     setAutoDefault(false);
@@ -28,8 +29,19 @@ PanelButton::PanelButton(const QString& caption, int command, int x, int y, int 
 
 void PanelButton::setSize(int width, int height)
 {
-    resize(width, height);
+    size_ = QSize(width, height);
+    resize(size_ * scale_);
     fitCaption();
+}
+
+void PanelButton::place(QPoint origin, int scale)
+{
+    const bool rescaled = scale != scale_;
+    scale_ = scale;
+    setGeometry(QRect(origin + position_ * scale, size_ * scale));
+    if (rescaled) {
+        fitCaption();
+    }
 }
 
 void PanelButton::fitCaption()
@@ -40,8 +52,10 @@ void PanelButton::fitCaption()
     if (shown.pointSizeF() <= 0) {
         return; // a font sized in pixels is left as the desktop gives it
     }
-    while (shown.pointSizeF() > kSmallestPoints &&
-           QFontMetrics(shown).boundingRect(QRect(), 0, text()).width() > width() - kMargin) {
+    shown.setPointSizeF(shown.pointSizeF() * scale_);
+    while (shown.pointSizeF() > kSmallestPoints * scale_ &&
+           QFontMetrics(shown).boundingRect(QRect(), 0, text()).width() >
+               width() - kMargin * scale_) {
         shown.setPointSizeF(shown.pointSizeF() - 0.5);
     }
     setFont(shown);

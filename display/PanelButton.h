@@ -23,6 +23,8 @@ public:
     void setSize(int width, int height);
     // Places the button at its position from the given layout origin.
     void moveTo(int originX, int originY);
+    // The same at a whole-number scale: position, size and type grow with the playfield.
+    void place(QPoint origin, int scale);
 
 private:
     // A caption wider than the button, such as a long web address, is set in a smaller type.
@@ -30,4 +32,6 @@ private:
 
     int command_;
     QPoint position_;
+    QSize size_;
+    int scale_ = 1;
 };

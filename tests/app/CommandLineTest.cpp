@@ -21,6 +21,11 @@ TEST(CommandLine, ReadsEveryOption)
     EXPECT_EQ(o.screenshotPath, "shot.png");
 
     EXPECT_EQ(parseCommandLine({"--record", "out.demo"}).options.recordPath, "out.demo");
+    EXPECT_EQ(parseCommandLine({}).options.scale, 0);
+    const CommandLineOptions window =
+        parseCommandLine({"--scale", "3", "--frame-stats", "stats.txt"}).options;
+    EXPECT_EQ(window.scale, 3);
+    EXPECT_EQ(window.frameStatsPath, "stats.txt");
     EXPECT_EQ(parseCommandLine({}).error, "");
 }
 
@@ -50,6 +55,12 @@ TEST(CommandLine, RejectsWhatCannotWorkWithOneLine)
         {"--headless", "--playdemo", "a", "--record", "b"},
         {"--record", "a", "--playdemo", "b"},
         {"--timedemo", "--playdemo", "a"},
+        {"--scale"},
+        {"--scale", "0"},
+        {"--scale", "5"},
+        {"--scale", "2x"},
+        {"--frame-stats"},
+        {"--headless", "--playdemo", "a", "--scale", "2"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args.empty() ? "" : args[0] + " ...");

@@ -1,0 +1,19 @@
+#pragma once
+// Turns the frame buffer's 8-bit indices into 32-bit colours at a whole-number scale, in one
+// pass through a table of 256 colours: each frame pixel becomes a square of scale by scale.
+// The window's presenter owns one table and rebuilds it only when the palette changes.
+
+#include "display/Palette.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// 0xFFRRGGBB, the layout of a 32-bit RGB image; entries 236 to 255 are never drawn and black.
+using ColourTable = std::array<std::uint32_t, Palette::kEntryCount>;
+
+ColourTable colourTable(const Palette& palette);
+
+// Writes width x scale by height x scale colours; rows of the output are stride colours apart.
+void scaleFrame(const std::uint8_t* indices, int width, int height, const ColourTable& colours,
+                int scale, std::uint32_t* out, std::ptrdiff_t stride);
