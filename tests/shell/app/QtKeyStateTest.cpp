@@ -67,6 +67,34 @@ TEST_F(KeyState, MapsTheSevenGameKeys)
     EXPECT_EQ(QtKeyState::keyIndex(Qt::Key_A), -1);
 }
 
+TEST_F(KeyState, ReturnHeldWithAltIsNotTheStartKey)
+{
+    const struct
+    {
+        int qtKey;
+        Qt::KeyboardModifiers modifiers;
+        bool held;
+    } cases[] = {
+        {Qt::Key_Return, Qt::AltModifier, false},
+        {Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier, false},
+        {Qt::Key_Return, Qt::ShiftModifier, true},
+        {Qt::Key_Space, Qt::AltModifier, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.qtKey);
+        QKeyEvent down(QEvent::KeyPress, c.qtKey, c.modifiers);
+        QCoreApplication::sendEvent(&window, &down);
+        EXPECT_EQ(keys.isHeld(QtKeyState::keyIndex(c.qtKey) == static_cast<int>(Key::Return)
+                                  ? Key::Return
+                                  : Key::Space),
+                  c.held);
+        QKeyEvent up(QEvent::KeyRelease, c.qtKey, c.modifiers);
+        QCoreApplication::sendEvent(&window, &up);
+        EXPECT_FALSE(keys.isHeld(Key::Return));
+        EXPECT_FALSE(keys.isHeld(Key::Space));
+    }
+}
+
 TEST_F(KeyState, KeyDownBeforeTheWindowHadTheKeyboardCountsOnlyWhenPressedAgain)
 {
     // Return still held from starting the game: the window only sees its repeats.

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 
 namespace {
 
@@ -160,10 +164,19 @@ TEST_F(GameWindow, PlayfieldAndPanelStayCentred)
     EXPECT_EQ(window.buttons()[0]->pos(), QPoint(322, 2));
 }
 
-TEST_F(GameWindow, ShowsTheFrameBufferThroughThePalette)
+// Fills the frame with a pattern that uses every colour in use.
+void drawPattern(FrameBuffer& frame)
+{
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            frame.pixels[y * frame.width + x] = static_cast<std::uint8_t>((x + 3 * y) % 236);
+        }
+    }
+}
+
+TEST_F(GameWindow, ShowsTheFrameBufferThroughThePaletteAtEveryScale)
 {
     window.show();
-    window.clientArea()->resize(500, 460);
     Palette palette;
     palette.setGradient(0, 236, {10, 200, 30, 0}, {250, 5, 90, 0});
     FrameBuffer& frame = window.frameBuffer();
@@ -174,23 +187,93 @@ TEST_F(GameWindow, ShowsTheFrameBufferThroughThePalette)
     for (int i = 0; i < frame.pixelCount; ++i) {
         ASSERT_EQ(frame.pixels[i], 0);
     }
-    for (int y = 0; y < frame.height; ++y) {
-        for (int x = 0; x < frame.width; ++x) {
-            frame.pixels[y * frame.width + x] = static_cast<std::uint8_t>((x + 3 * y) % 236);
+    drawPattern(frame);
+    for (int scale = 1; scale <= 3; ++scale) {
+        SCOPED_TRACE(scale);
+        window.setScale(scale);
+        // A client area bigger than the picture: it is centred with black around it.
+        window.clientArea()->resize(QSize(500, 460) * scale);
+        window.repaintPlayfield();
+        ASSERT_EQ(window.shownScale(), scale);
+        const QImage shot = window.clientArea()->grab().toImage();
+        const QPoint origin = window.layoutOrigin();
+        ASSERT_EQ(origin, QPoint(38, 30) * scale);
+        for (int y = 0; y < frame.height * scale; ++y) {
+            for (int x = 0; x < frame.width * scale; ++x) {
+                const PaletteEntry& entry =
+                    palette.entry(frame.pixels[(y / scale) * frame.width + x / scale]);
+                const QRgb want = qRgb(entry.red, entry.green, entry.blue);
+                const QRgb got = shot.pixel(origin.x() + x, origin.y() + y);
+                ASSERT_EQ(got & 0xFFFFFF, want & 0xFFFFFF) << "at " << x << "," << y;
+            }
+        }
+        EXPECT_EQ(shot.pixel(origin.x() - 1, origin.y()) & 0xFFFFFF, 0u) << "black around it";
+        EXPECT_EQ(shot.pixel(origin.x(), origin.y() + frame.height * scale) & 0xFFFFFF, 0u);
+        EXPECT_EQ(window.buttons()[0]->geometry(),
+                  QRect(origin + QPoint(322, 2) * scale, QSize(101, 30) * scale));
+    }
+}
+
+// Counts the paint events of the client area and of the panel buttons and keeps the region
+// of the last one.
+class PaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints[watched];
+            lastRegion[watched] = static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+    std::map<QObject*, int> paints;
+    std::map<QObject*, QRegion> lastRegion;
+};
+
+TEST_F(GameWindow, RepaintsOnlyThePlayfieldAndOnlyAfterADrawnTickOrAPaletteChange)
+{
+    window.show();
+    window.present();
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    QWidget* client = window.clientArea();
+    client->installEventFilter(&counter);
+    for (PanelButton* button : window.buttons()) {
+        button->installEventFilter(&counter);
+    }
+    FrameBuffer& frame = window.frameBuffer();
+    const struct
+    {
+        const char* what;
+        bool drawn;
+        bool paletteChanged;
+        int clientPaints;
+    } cases[] = {
+        {"a drawn tick", true, false, 1},
+        {"a late tick that did not draw", false, false, 0},
+        {"a palette change without drawing", false, true, 1},
+        {"another tick without drawing", false, false, 0},
+    };
+    Palette other;
+    other.setGradient(0, 236, {0, 0, 0, 0}, {255, 255, 255, 0});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        counter.paints.clear();
+        if (c.paletteChanged) {
+            frame.showPalette(frame.requestedPalette() == &other ? &frame.ownPalette() : &other);
+        }
+        drawPattern(frame);
+        window.present(c.drawn);
+        EXPECT_EQ(counter.paints[client], c.clientPaints);
+        if (c.clientPaints > 0) {
+            EXPECT_EQ(counter.lastRegion[client], QRegion(window.playfieldRect()));
+        }
+        for (PanelButton* button : window.buttons()) {
+            EXPECT_EQ(counter.paints[button], 0);
         }
     }
-    window.repaintPlayfield();
-    const QImage shot = window.clientArea()->grab().toImage();
-    const QPoint origin = window.layoutOrigin();
-    for (int y = 0; y < frame.height; ++y) {
-        for (int x = 0; x < frame.width; ++x) {
-            const PaletteEntry& entry = palette.entry(frame.pixels[y * frame.width + x]);
-            const QRgb want = qRgb(entry.red, entry.green, entry.blue);
-            const QRgb got = shot.pixel(origin.x() + x, origin.y() + y);
-            ASSERT_EQ(got & 0xFFFFFF, want & 0xFFFFFF) << "at " << x << "," << y;
-        }
-    }
-    EXPECT_EQ(shot.pixel(origin.x() - 1, origin.y()) & 0xFFFFFF, 0u) << "black around it";
+    client->removeEventFilter(&counter);
 }
 
 } // namespace

@@ -1,0 +1,55 @@
+#include "display/FrameScaler.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TEST(FrameScaler, TableHoldsTheColoursInUseAndBlackBeyond)
+{
+    Palette palette;
+    palette.setGradient(0, 256, {10, 20, 30, 0}, {250, 140, 90, 0});
+    const ColourTable colours = colourTable(palette);
+    for (int i = 0; i < Palette::kEntryCount; ++i) {
+        SCOPED_TRACE(i);
+        const PaletteEntry& e = palette.entry(i);
+        const std::uint32_t want = i < Palette::kUsedColours
+                                       ? 0xFF000000u | e.red << 16 | e.green << 8 | e.blue
+                                       : 0xFF000000u;
+        EXPECT_EQ(colours[static_cast<std::size_t>(i)], want);
+    }
+}
+
+TEST(FrameScaler, EachPixelBecomesASquareAndThePaddingStaysUntouched)
+{
+    constexpr int kWidth = 5;
+    constexpr int kHeight = 3;
+    std::vector<std::uint8_t> indices(kWidth * kHeight);
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        indices[i] = static_cast<std::uint8_t>(i * 17 + 3);
+    }
+    ColourTable colours{};
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        colours[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x010203u);
+    }
+    constexpr std::uint32_t kPadding = 0x12345678u;
+    for (int scale = 1; scale <= 4; ++scale) {
+        SCOPED_TRACE(scale);
+        const int stride = kWidth * scale + 3; // rows with a gap after them
+        std::vector<std::uint32_t> out(static_cast<std::size_t>(stride) * kHeight * scale,
+                                       kPadding);
+        scaleFrame(indices.data(), kWidth, kHeight, colours, scale, out.data(), stride);
+        for (int y = 0; y < kHeight * scale; ++y) {
+            for (int x = 0; x < stride; ++x) {
+                const std::uint32_t got = out[static_cast<std::size_t>(y * stride + x)];
+                const std::uint32_t want = x < kWidth * scale
+                                               ? colours[indices[(y / scale) * kWidth + x / scale]]
+                                               : kPadding;
+                ASSERT_EQ(got, want) << "at " << x << "," << y;
+            }
+        }
+    }
+}
+
+} // namespace
