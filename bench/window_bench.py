@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""The window's cost against a minimal Qt program of the same kind, run in turns.
+
+Runs the game (a key script in the window, no sound) and bench/MinimalQtWindow.cpp, one
+after the other, for a few rounds, and reports the medians: processor time per frame put
+on screen and in per cent of one core at scales 1 and 3, the peak resident size at scale 1
+and the time from start to the first frame. Uses the X display of DISPLAY (run it under
+xvfb-run) or else Qt's offscreen platform. Reports the goals; it never fails on them.
+
+    window_bench.py GAME MINIMAL [--seconds S] [--rounds N]
+"""
+
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+WARM_UP_S = 2  # FrameStats counts the steady state from two seconds after the first frame
+TICKS_PER_S = 25
+
+
+def read_stats(path):
+    figures = {}
+    with open(path) as f:
+        for line in f:
+            key, value = line.split()
+            figures[key] = int(value)
+    return figures
+
+
+def key_script(seconds, playing):
+    ticks = (seconds + WARM_UP_S + 1) * TICKS_PER_S
+    lines = ["varnesk-keys 1", "clock 5000"]
+    if playing:
+        # Space starts a game at once; a hop now and then keeps the person moving.
+        lines += ["3 S", "4 -"]
+        for tick in range(40, ticks, 50):
+            lines += [f"{tick} L", f"{tick + 1} -", f"{tick + 25} R", f"{tick + 26} -"]
+    lines.append(f"end {ticks}")
+    return "\n".join(lines) + "\n"
+
+
+def run(command, work, env):
+    stats = os.path.join(work, "stats.txt")
+    if os.path.exists(stats):
+        os.remove(stats)
+    start = time.monotonic_ns()
+    process = subprocess.Popen(command + ["--frame-stats", stats], env=env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    _, status, usage = os.wait4(process.pid, 0)
+    process.returncode = os.waitstatus_to_exitcode(status)
+    errors = process.stderr.read().decode(errors="replace")
+    process.stderr.close()
+    if process.returncode != 0 or not os.path.exists(stats):
+        raise RuntimeError(f"{command[0]} failed ({process.returncode}): {errors.strip()}")
+    s = read_stats(stats)
+    frames = s["end_frames"] - s["warm_frames"]
+    cpu_us = s["end_cpu_us"] - s["warm_cpu_us"]
+    wall_ns = s["end_time_ns"] - s["warm_time_ns"]
+    if s["warm_frames"] == 0 or frames <= 0:
+        raise RuntimeError(f"{command[0]} showed too few frames to measure")
+    return {
+        "cpu_per_frame_us": cpu_us / frames,
+        "core_percent": 100.0 * cpu_us * 1000 / wall_ns,
+        "fps": frames * 1e9 / wall_ns,
+        "rss_mib": usage.ru_maxrss / 1024.0,
+        "first_frame_ms": (s["first_frame_ns"] - start) / 1e6,
+    }
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("game")
+    parser.add_argument("minimal")
+    parser.add_argument("--seconds", type=int, default=8, help="measured seconds per run")
+    parser.add_argument("--rounds", type=int, default=3)
+    args = parser.parse_args()
+
+    work = tempfile.mkdtemp(prefix="window-bench.")
+    try:
+        home = os.path.join(work, "home")
+        runtime = os.path.join(work, "run")
+        os.makedirs(os.path.join(home, ".config"))
+        os.makedirs(runtime, mode=0o700)
+        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                   XDG_RUNTIME_DIR=runtime, ALSOFT_DRIVERS="null")
+        if env.get("DISPLAY"):
+            platform = "X display " + env["DISPLAY"]
+            env.pop("QT_QPA_PLATFORM", None)
+        else:
+            platform = "Qt offscreen platform"
+            env["QT_QPA_PLATFORM"] = "offscreen"
+        scripts = {}
+        for name, playing in (("title", False), ("playing", True)):
+            scripts[name] = os.path.join(work, name + ".keys")
+            with open(scripts[name], "w") as f:
+                f.write(key_script(args.seconds, playing))
+
+        cases = [("minimal", 1, None), ("game", 1, "title"), ("game", 1, "playing"),
+                 ("minimal", 3, None), ("game", 3, "title")]
+        results = {case: [] for case in cases}
+        for _ in range(args.rounds):
+            for case in cases:
+                program, scale, script = case
+                if program == "minimal":
+                    command = [args.minimal, "--scale", str(scale), "--seconds",
+                               str(args.seconds + WARM_UP_S + 1)]
+                else:
+                    command = [args.game, "--nosound", "--scale", str(scale),
+                               "--playdemo", scripts[script]]
+                results[case].append(run(command, work, env))
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+    def median(case, figure):
+        return statistics.median(r[figure] for r in results[case])
+
+    print(f"window benchmark on the {platform}: {args.rounds} rounds of {args.seconds} s "
+          f"after {WARM_UP_S} s of warm-up, medians, game and minimal Qt program in turns")
+    print(f"{'':24}{'game':>12}{'minimal':>12}{'ratio':>8}   goal")
+    verdicts = []
+
+    def line(label, game, minimal, unit, goal_text, met):
+        ratio = f"{game / minimal:8.2f}" if minimal else f"{'':8}"
+        verdict = "" if met is None else ("met" if met else "NOT met")
+        print(f"{label:24}{game:10.2f}{unit:2}{minimal:10.2f}{unit:2}{ratio}   "
+              f"{goal_text} {verdict}".rstrip())
+        if met is not None:
+            verdicts.append(met)
+
+    for scale, script, goal in ((1, "title", 0.7), (1, "playing", None), (3, "title", 0.5)):
+        game, minimal = ("game", scale, script), ("minimal", scale, None)
+        g, m = median(game, "cpu_per_frame_us"), median(minimal, "cpu_per_frame_us")
+        line(f"scale {scale} {script} us/frame", g, m, "", 
+             f"<= {goal} of minimal" if goal else "", g <= goal * m if goal else None)
+        gc, mc = median(game, "core_percent"), median(minimal, "core_percent")
+        line(f"scale {scale} {script} % core", gc, mc, "%",
+             "<= 2 % of a core" if (scale, script) == (1, "title") else "",
+             gc <= 2.0 if (scale, script) == (1, "title") else None)
+        line(f"scale {scale} {script} frames/s", median(game, "fps"), median(minimal, "fps"),
+             "", "", None)
+    g, m = median(("game", 1, "title"), "rss_mib"), median(("minimal", 1, None), "rss_mib")
+    line("peak RSS scale 1 (MiB)", g, m, "", "<= 40 MiB", g <= 40.0)
+    g3, m3 = median(("game", 3, "title"), "rss_mib"), median(("minimal", 3, None), "rss_mib")
+    line("peak RSS scale 3 (MiB)", g3, m3, "", "", None)
+    g = median(("game", 1, "title"), "first_frame_ms")
+    m = median(("minimal", 1, None), "first_frame_ms")
+    line("start to 1st frame (ms)", g, m, "", "<= minimal", g <= m)
+    print(f"window benchmark: {sum(verdicts)} of {len(verdicts)} goals met")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
