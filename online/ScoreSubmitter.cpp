@@ -1,38 +1,16 @@
 #include "online/ScoreSubmitter.h"
 
 #include "online/QtMachineIdentity.h"
+#include "online/ScorePost.h"
 
 #include <QEventLoop>
-#include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPointer>
 #include <QThread>
-#include <QTimer>
 #include <QUrl>
 
 #include <ctime>
 #include <memory>
 
 namespace {
-
-// The system's proxy configuration, as the game has always used it, except for the
-// computer's own addresses.
-class SystemProxyFactory : public QNetworkProxyFactory
-{
-public:
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override
-    {
-        const QString host = query.peerHostName();
-        if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0 ||
-            QHostAddress(host).isLoopback()) {
-            return {QNetworkProxy(QNetworkProxy::NoProxy)};
-        }
-        return systemProxyForQuery(query);
-    }
-};
 
 QUrl scoreAddress(const QString& scoreHost)
 {
@@ -62,13 +40,6 @@ FormValues gatherOnWorker(const std::function<FormValues()>& gather)
     return values;
 }
 
-bool isSuccessStatus(const QNetworkReply& reply)
-{
-    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const int code = status.toInt();
-    return status.isValid() && code >= 200 && code <= 299;
-}
-
 } // namespace
 
 void submitScore(SubmissionRecord& record, const SubmitSetup& setup)
@@ -81,64 +52,17 @@ void submitScore(SubmissionRecord& record, const SubmitSetup& setup)
     const FormValues values = gatherOnWorker(setup.gatherValues);
     const std::string body = buildFormBody(record, values, setup.fieldKey);
 
-    QNetworkAccessManager manager;
-    manager.setProxyFactory(new SystemProxyFactory);
-    // A redirect is not the score server's answer, and the form holds the password.
-    manager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    QNetworkRequest request(address);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("ZoviRive"));
-    request.setRawHeader(QByteArrayLiteral("Content-Type"),
-                         QByteArrayLiteral("application/x-www-form-urlencoded"));
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    bool timedOut = false;
-    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        loop.quit();
-    });
-
-    QPointer<QNetworkReply> reply =
-        manager.post(request, QByteArray(body.data(), static_cast<qsizetype>(body.size())));
-    QByteArray received;
-    bool limitReached = false;
-    auto readSome = [&] {
-        const auto room = static_cast<qint64>(kReplyLimit) - received.size();
-        if (room > 0) {
-            received += reply->read(room);
-        }
-        limitReached = received.size() >= static_cast<qsizetype>(kReplyLimit);
-    };
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
-        readSome();
-        // The rest of a long reply is never read.
-        if (limitReached) {
-            loop.quit();
-        }
-    });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    deadline.start(setup.timeoutMs);
-    if (!reply->isFinished()) {
-        loop.exec();
-    }
-    deadline.stop();
-
-    bool answered = false;
-    if (limitReached) {
-        answered = isSuccessStatus(*reply);
-    } else if (!timedOut && reply->isFinished() && reply->error() == QNetworkReply::NoError &&
-               isSuccessStatus(*reply)) {
-        readSome();
-        answered = true;
-    }
-    reply->disconnect(&loop);
-    reply->abort();
-    delete reply;
-    if (!answered) {
+    ScorePost post;
+    post.address = address;
+    post.body = QByteArray(body.data(), static_cast<qsizetype>(body.size()));
+    post.timeoutMs = setup.timeoutMs;
+    post.replyLimit = static_cast<qsizetype>(kReplyLimit);
+    ScorePostAnswer answer;
+    postScoreForm(post, answer);
+    if (!answer.answered) {
         return;
     }
+    const QByteArray& received = answer.received;
     const ServerReply parsed = parseReply(
         std::string_view(received.constData(), static_cast<std::size_t>(received.size())));
     record.resultCode = parsed.resultCode;

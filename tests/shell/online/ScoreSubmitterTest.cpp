@@ -1,6 +1,7 @@
 #include "online/ScoreSubmitter.h"
 
 #include "online/QtMachineIdentity.h"
+#include "online/ScorePost.h"
 
 #include "tests/shell/online/OnlineTestSupport.h"
 
@@ -240,6 +241,20 @@ TEST(ProgramValues, ComeFromThisComputerAndTheGivenProgramFile)
     EXPECT_EQ(values.fileCrc, 771566984u);
     EXPECT_EQ(values.fileLength, 9u);
     EXPECT_EQ(values.computerIdText, "03020100-0504-0706-0809-0A0B0C0D0E0F");
+}
+
+} // namespace
+
+namespace {
+
+TEST(NetworkLibrary, IsFoundOnlyInTheFoldersNamed)
+{
+    const QString missing = QStringLiteral("/nonexistent-varnesk-folder");
+    EXPECT_EQ(loadPostScoreForm({missing}), nullptr);
+    EXPECT_EQ(loadPostScoreForm({}), nullptr);
+    // The tests link the library, so the one loaded is the one they call by name.
+    EXPECT_EQ(loadPostScoreForm({missing, QStringLiteral(VARNESK_NETWORK_LIBRARY_DIR)}),
+              &varneskPostScoreForm);
 }
 
 } // namespace
