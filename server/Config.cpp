@@ -99,7 +99,6 @@ const std::map<std::string, Setter>& settersFor(const std::string& section)
                   return value.starts_with("http://") || value.starts_with("https://");
               }},
              {"threads", integer(&ServerConfig::threads, 1, 1024)},
-             {"max_queued_connections", integer(&ServerConfig::maxQueuedConnections, 0, 100000)},
              {"max_body_bytes",
               [](std::string_view value, ServerConfig& config) {
                   return parseNumber(value, config.maxBodyBytes, std::size_t{1024},
@@ -137,6 +136,20 @@ const std::map<std::string, Setter>& settersFor(const std::string& section)
              {"registrations_per_minute",
               integer(&ServerConfig::registrationsPerMinute, 0, 1000000)},
              {"registration_burst", integer(&ServerConfig::registrationBurst, 1, 1000000)},
+             {"trusted_proxies",
+              [](std::string_view value, ServerConfig& config) {
+                  config.trustedProxies.clear();
+                  while (!trimmed(value).empty()) {
+                      const auto comma = value.find(',');
+                      const auto item = trimmed(value.substr(0, comma));
+                      if (!item.empty()) {
+                          config.trustedProxies.emplace_back(item);
+                      }
+                      value = comma == std::string_view::npos ? std::string_view()
+                                                              : value.substr(comma + 1);
+                  }
+                  return true;
+              }},
          }},
         {"web",
          {

@@ -32,8 +32,6 @@ struct ServerConfig
     std::string publicUrl = "http://127.0.0.1:8080";
     // Worker threads; each serves one connection at a time.
     int threads = 16;
-    // Connections waiting for a worker beyond this are closed at once.
-    int maxQueuedConnections = 64;
     // Largest request body in bytes; the game's form is at most 16384.
     std::size_t maxBodyBytes = 65536;
     // A connection that has not finished its requests within this many seconds is cut,
@@ -57,6 +55,9 @@ struct ServerConfig
     // Registrations accepted from one address per minute, and the burst allowed at once.
     int registrationsPerMinute = 30;
     int registrationBurst = 10;
+    // Addresses of reverse proxies (nginx in front for TLS) whose X-Real-IP header names the
+    // client; from any other peer the header is ignored.
+    std::vector<std::string> trustedProxies;
 
     // [web]
     // Button name ("varnesk", "Kelvara", "new_user") -> where the redirect page sends it.
