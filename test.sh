@@ -2,7 +2,8 @@
 # Installs what is missing, builds from scratch and runs every test: the unit and shell
 # tests, the core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer,
 # the integration tests, the formatting check, the check that the asset generator reproduces
-# resources/, and the benchmarks and the timedemo (reported, not judged).
+# resources/, the install rules and the Debian package, and the benchmarks and the timedemo
+# (reported, not judged).
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
@@ -31,4 +32,6 @@ if [ -x build/release/bench/gfx_bench ]; then
 fi
 echo "== timedemo"
 build/release/varnesk-rescue --headless --playdemo tests/traces/timedemo.keys --timedemo
+echo "== install rules and Debian package"
+tools/package-check.sh build/release
 echo "test.sh: all tests passed"
