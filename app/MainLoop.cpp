@@ -6,10 +6,10 @@
 #include "app/KeyScript.h"
 #include "app/QtKeyState.h"
 #include "app/RecordedDemo.h"
-#include "app/ScriptedKeys.h"
 #include "app/SettingsKey.h"
 #include "app/SteadyClock.h"
 #include "app/TraceLine.h"
+#include "devices/ScriptedKeys.h"
 #include "display/MainWindow.h"
 #include "display/PanelButton.h"
 #include "display/PngWriter.h"
@@ -65,7 +65,7 @@ StartupSettings readStartupSettings(const SettingsKey& settings, ProgramState& s
     if (const std::optional<QString> login = settings.readString("lastLogin")) {
         startup.lastLogin = login->left(kMaxLoginLength);
     }
-    state.bestScore.setValue(1);
+    state.bestScore = 0;
     state.bestScoreTime = 0;
     state.promptedScore = 0;
     state.storedPlayTime = settings.readDword("time");
@@ -206,8 +206,7 @@ void MainLoop::doCommand(int command)
     }
     case Command::kRegister:
         // Only a finished game or the title screen has a score to register.
-        if (driver.world().phase() == static_cast<std::int32_t>(GamePhase::Title) ||
-            driver.gameOver) {
+        if (driver.world().phase() == GamePhase::Title || driver.gameOver) {
             driver.registerRequested = true;
         }
         break;
@@ -238,12 +237,12 @@ void MainLoop::runDialogs()
         }
     }
     if (driver.registerRequested) {
-        if (state.bestScore.value() - 1 > 0) {
-            const std::int32_t scoreBefore = driver.world().scoreHolder->value();
-            const std::int32_t bestBefore = state.bestScore.value();
+        if (state.bestScore > 0) {
+            const std::int32_t scoreBefore = driver.world().score();
+            const std::int32_t bestBefore = state.bestScore;
             const bool shown = runLoginDialog();
-            if (recorder_ != nullptr && (driver.world().scoreHolder->value() != scoreBefore ||
-                                         state.bestScore.value() != bestBefore)) {
+            if (recorder_ != nullptr &&
+                (driver.world().score() != scoreBefore || state.bestScore != bestBefore)) {
                 recorder_->event(DemoEvent::ScoreReset);
             }
             if (shown) {
@@ -321,10 +320,10 @@ bool MainLoop::runSubmitPrompt()
 bool MainLoop::runLoginDialog()
 {
     LoginContext login(record_);
-    login.bestScore = [this] { return state.bestScore.value() - 1; };
+    login.bestScore = [this] { return state.bestScore; };
     login.resetScores = [this] {
-        state.bestScore.setValue(1);
-        driver.world().scoreHolder->setValue(1);
+        state.bestScore = 0;
+        driver.world().resetScore();
     };
     login.bestScoreTime = state.bestScoreTime;
     login.storedPlayTime = state.storedPlayTime;

@@ -19,8 +19,8 @@
 // F freeze for 3 ticks, R clock resync, Z score set back to 0). "start" holds what was read
 // while the game was being set up, before the first pass; "-" stands for an empty field.
 
-#include "app/Clock.h"
-#include "app/KeySource.h"
+#include "devices/Clock.h"
+#include "devices/KeySource.h"
 
 #include <cstdint>
 #include <iosfwd>

@@ -1,7 +1,6 @@
 #include "game/GameWorld.h"
 
-#include "app/Clock.h"
-#include "app/GameDriver.h"
+#include "devices/Clock.h"
 #include "display/FrameBuffer.h"
 #include "game/Dog.h"
 #include "game/GameContext.h"
@@ -19,8 +18,6 @@
 
 namespace {
 
-constexpr int kBlankCard = 0;
-constexpr int kGameOverCard = 1;
 constexpr int kCardX = 43;
 constexpr int kCardY = 60;
 constexpr int kTimeBarX = 192;
@@ -30,6 +27,11 @@ constexpr float kDockY = 57.0f;
 constexpr std::uint8_t kHomeTargetIndex = 235;
 constexpr std::int32_t kCrossingSteps = 119;
 constexpr std::int32_t kTimerUnitMs = 3;
+// How long the game stands still, in ticks: after the last life, over the lost-life and
+// game-over cards, and while a person arrives home.
+constexpr std::int32_t kEndedFreezeTicks = 40;
+constexpr std::int32_t kLossFreezeTicks = 30;
+constexpr std::int32_t kArrivalFreezeTicks = 20;
 
 // Frames whose collision box is narrower than their picture: the car with a caravan and the
 // bus, in both directions.
@@ -133,12 +135,12 @@ bool GameWorld::startKeyPressed() const
 
 void GameWorld::buildLevel()
 {
-    if (livesDisplay->value() - 1 <= 0) {
+    if (lives() <= 0) {
         return;
     }
     reachedPending = false;
     rebuildPending = false;
-    const int b = personCounter->value() - 1;
+    const int b = persons();
     clearActors();
 
     auto* player = new Player(context);
@@ -207,13 +209,13 @@ void GameWorld::input()
 
 void GameWorld::update()
 {
-    if (ended && !inputFrozen && startKeyPressed() && context.driver != nullptr) {
-        context.driver->newGameRequested = true;
+    if (ended && !inputFrozen && startKeyPressed()) {
+        newGameRequested = true;
     }
     if (ended || inputFrozen) {
         return;
     }
-    switch (static_cast<GamePhase>(phase_)) {
+    switch (phase_) {
     case GamePhase::Title:
         if (ticksInPhase == 0) {
             context.window.showPalette(&titlePalette);
@@ -235,10 +237,12 @@ void GameWorld::update()
         break;
     case GamePhase::Ended:
         ended = true;
-        freezeInput(40);
+        freezeInput(kEndedFreezeTicks);
         if (context.player != nullptr) {
             context.player->setBlink(false);
         }
+        break;
+    case GamePhase::None:
         break;
     }
 }
@@ -265,53 +269,54 @@ void GameWorld::updatePlaying()
     }
     if (reachedPending) {
         sounds.play(Wave::kArrival);
-        scoreHolder->addValue(101);
-        scoreHolder->addValue(timer.remaining() + 1);
-        personCounter->addValue(2);
+        addScore(100);
+        addScore(timer.remaining());
+        countPersonHome();
         rebuildPending = true;
     }
-    if (livesDisplay->value() - 1 <= 0) {
+    if (lives() <= 0) {
         sounds.play(Wave::kGameOver);
         requestPhase(GamePhase::Ended);
-        freezeInput(30);
+        freezeInput(kLossFreezeTicks);
         sounds.stop(Wave::kMusic);
     }
     if (player.hit) {
         timer.pause();
-        livesDisplay->addValue(0);
+        loseLife();
         rebuildPending = true;
-        freezeInput(30);
-        if (livesDisplay->value() - 1 > 0) {
+        freezeInput(kLossFreezeTicks);
+        if (lives() > 0) {
             requestPhase(GamePhase::LifeLost);
             sounds.stop(Wave::kMusic);
         }
     }
     // Tested before a life is taken, so even the last life lost to time passes through the
     // message of a lost life.
-    if (timer.isExpired() && livesDisplay->value() - 1 > 0) {
+    if (timer.isExpired() && lives() > 0) {
         loseLifeOnTimeOut();
     }
     if (player.reachedHome) {
         timer.pause();
         reachedPending = true;
-        freezeInput(20);
+        freezeInput(kArrivalFreezeTicks);
     }
 }
 
 void GameWorld::loseLifeOnTimeOut()
 {
-    context.lossMessage = 8 + context.random.below(3);
+    context.lossMessage =
+        lossCardWording(LossCard::TimeOut, context.random.below(kTimeOutWordings));
     context.sounds.stop(Wave::kMusic);
     context.sounds.play(Wave::kTimeOut);
-    livesDisplay->addValue(0);
+    loseLife();
     rebuildPending = true;
-    freezeInput(30);
+    freezeInput(kLossFreezeTicks);
     requestPhase(GamePhase::LifeLost);
 }
 
 void GameWorld::draw()
 {
-    switch (static_cast<GamePhase>(phase_)) {
+    switch (phase_) {
     case GamePhase::Title:
         context.ScreenImages.drawFrame(0, 0, Screen::kTitle);
         startPrompt->setPosition(240.0f, 386.0f, 100.0f);
@@ -319,8 +324,8 @@ void GameWorld::draw()
         break;
     case GamePhase::LifeLost:
         drawPlayfield();
-        context.CardImages.drawFrame(kCardX, kCardY, kBlankCard);
-        context.CardImages.drawFrame(kCardX, kCardY, context.lossMessage);
+        context.CardImages.drawFrame(kCardX, kCardY, static_cast<int>(LossCard::Blank));
+        context.CardImages.drawFrame(kCardX, kCardY, static_cast<int>(context.lossMessage));
         drawTimeBar(false);
         break;
     case GamePhase::Playing:
@@ -330,8 +335,10 @@ void GameWorld::draw()
     case GamePhase::Ended:
         drawPlayfield();
         drawTimeBar(false);
-        context.CardImages.drawFrame(kCardX, kCardY, kBlankCard);
-        context.CardImages.drawFrame(kCardX, kCardY, kGameOverCard);
+        context.CardImages.drawFrame(kCardX, kCardY, static_cast<int>(LossCard::Blank));
+        context.CardImages.drawFrame(kCardX, kCardY, static_cast<int>(LossCard::GameOver));
+        break;
+    case GamePhase::None:
         break;
     }
 }

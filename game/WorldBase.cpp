@@ -1,6 +1,6 @@
 #include "game/WorldBase.h"
 
-#include "app/Clock.h"
+#include "devices/Clock.h"
 #include "game/Actor.h"
 #include "game/GameContext.h"
 

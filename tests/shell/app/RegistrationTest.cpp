@@ -6,9 +6,9 @@
 #include "app/GameDriver.h"
 #include "app/KeyScript.h"
 #include "app/MainLoop.h"
-#include "app/ScriptedKeys.h"
 #include "app/SettingsKey.h"
-#include "app/VirtualClock.h"
+#include "devices/ScriptedKeys.h"
+#include "devices/VirtualClock.h"
 #include "display/MainWindow.h"
 #include "game/GameContext.h"
 #include "game/GameWorld.h"
@@ -84,7 +84,7 @@ TEST(Registration, NewBestIsOfferedRegisteredAndOnlyTheLoginKept)
     std::int32_t offered = 0;
     online_test::onNextModal<SubmitPrompt>([&](SubmitPrompt* prompt) {
         prompts += 1;
-        offered = state.bestScore.value() - 1;
+        offered = state.bestScore;
         online_test::onNextModal<LoginDialog>([&](LoginDialog* dialog) {
             dialog->findChild<QLineEdit*>("loginEdit")->setText(login);
             dialog->findChild<QLineEdit*>("passwordEdit")->setText(password);
@@ -109,8 +109,8 @@ TEST(Registration, NewBestIsOfferedRegisteredAndOnlyTheLoginKept)
     EXPECT_EQ(online_test::decodeField(fields[2].second), password.toStdString());
     EXPECT_EQ(online_test::decodeField(fields[3].second), "525");
     // The registered score is not offered again.
-    EXPECT_EQ(state.bestScore.value(), 1);
-    EXPECT_EQ(driver.world().scoreHolder->value(), 1);
+    EXPECT_EQ(state.bestScore, 0);
+    EXPECT_EQ(driver.world().score(), 0);
     EXPECT_TRUE(loop.pages.empty());
     EXPECT_EQ(settings.readString("lastLogin").value_or(QString()), login);
     QDirIterator files(dir.path(), QDir::Files, QDirIterator::Subdirectories);

@@ -2,8 +2,8 @@
 
 #include "app/GameDriver.h"
 #include "app/KeyScript.h"
-#include "app/ScriptedKeys.h"
 #include "app/SteadyClock.h"
+#include "devices/ScriptedKeys.h"
 #include "display/FrameBuffer.h"
 #include "game/GameContext.h"
 #include "sound/WaveData.h"
