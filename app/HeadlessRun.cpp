@@ -143,8 +143,6 @@ RunResult runTicks(PassSource& source, const HeadlessOptions& options, TraceOutp
 {
     SoundDevice silent;
     FrameBuffer frame;
-    Surface* const previousTarget = currentTarget;
-    currentTarget = &frame;
     RunResult result;
     {
         GameContext context(source.clock(), source.keys(), silent, frame);
@@ -181,7 +179,6 @@ RunResult runTicks(PassSource& source, const HeadlessOptions& options, TraceOutp
             }
         }
     }
-    currentTarget = previousTarget;
     result.problem = source.problem();
     return result;
 }

@@ -398,7 +398,6 @@ int runDesktop(const CommandLineOptions& options)
     MainWindow window(QStringLiteral("Varnesk Rescue"));
     createPanelButtons(window, online.webHost);
     window.show();
-    currentTarget = &window.frameBuffer();
 
     // Where the game's clock readings and keys come from: the real ones, taped while they
     // are read when recording, or those of the demo or key script being replayed.
@@ -453,7 +452,6 @@ int runDesktop(const CommandLineOptions& options)
         }
         window.hide();
     }
-    currentTarget = nullptr;
     int status = 0;
     if (recorder && !recorder->good()) {
         std::cerr << "varnesk-rescue: cannot write " << options.recordPath << '\n';

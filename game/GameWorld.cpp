@@ -77,6 +77,7 @@ GameWorld::GameWorld(GameContext& worldContext)
     livesDisplay->alignment = TextDisplay::Starting;
     livesDisplay->setValue(4);
     startPrompt = std::make_unique<Actor>(context.ScreenImages.frame(Screen::kStartPrompt));
+    startPrompt->target = &context.window;
     startPrompt->setBlinkTimes(8, 4);
     startPrompt->setBlink(true);
 
@@ -318,14 +319,16 @@ void GameWorld::draw()
 {
     switch (phase_) {
     case GamePhase::Title:
-        context.ScreenImages.drawFrame(0, 0, Screen::kTitle);
+        context.ScreenImages.drawFrame(context.window, 0, 0, Screen::kTitle);
         startPrompt->setPosition(240.0f, 386.0f, 100.0f);
         startPrompt->draw();
         break;
     case GamePhase::LifeLost:
         drawPlayfield();
-        context.CardImages.drawFrame(kCardX, kCardY, static_cast<int>(LossCard::Blank));
-        context.CardImages.drawFrame(kCardX, kCardY, static_cast<int>(context.lossMessage));
+        context.CardImages.drawFrame(context.window, kCardX, kCardY,
+                                     static_cast<int>(LossCard::Blank));
+        context.CardImages.drawFrame(context.window, kCardX, kCardY,
+                                     static_cast<int>(context.lossMessage));
         drawTimeBar(false);
         break;
     case GamePhase::Playing:
@@ -335,8 +338,10 @@ void GameWorld::draw()
     case GamePhase::Ended:
         drawPlayfield();
         drawTimeBar(false);
-        context.CardImages.drawFrame(kCardX, kCardY, static_cast<int>(LossCard::Blank));
-        context.CardImages.drawFrame(kCardX, kCardY, static_cast<int>(LossCard::GameOver));
+        context.CardImages.drawFrame(context.window, kCardX, kCardY,
+                                     static_cast<int>(LossCard::Blank));
+        context.CardImages.drawFrame(context.window, kCardX, kCardY,
+                                     static_cast<int>(LossCard::GameOver));
         break;
     case GamePhase::None:
         break;
@@ -345,7 +350,7 @@ void GameWorld::draw()
 
 void GameWorld::drawPlayfield()
 {
-    context.ScreenImages.drawFrame(0, 0, Screen::kPlayfield);
+    context.ScreenImages.drawFrame(context.window, 0, 0, Screen::kPlayfield);
     actorList.drawPass();
     scoreHolder->draw();
     livesDisplay->draw();
@@ -364,5 +369,5 @@ void GameWorld::drawTimeBar(bool erase)
             }
         }
     }
-    bar.draw(kTimeBarX, kTimeBarY);
+    bar.draw(context.window, kTimeBarX, kTimeBarY);
 }

@@ -24,17 +24,8 @@ class WorldFixture : public ::testing::Test
 protected:
     static constexpr std::uint32_t kStartClock = 5000;
 
-    WorldFixture()
-    {
-        previousTarget_ = currentTarget;
-        currentTarget = &frame;
-        driver = std::make_unique<GameDriver>(context);
-    }
-    ~WorldFixture() override
-    {
-        driver.reset();
-        currentTarget = previousTarget_;
-    }
+    WorldFixture() { driver = std::make_unique<GameDriver>(context); }
+    ~WorldFixture() override { driver.reset(); }
 
     // One main-loop pass with these keys held; returns the sound calls of the tick.
     std::string step(std::initializer_list<Key> held = {})
@@ -110,5 +101,4 @@ protected:
     std::unique_ptr<GameDriver> driver;
 
 private:
-    Surface* previousTarget_ = nullptr;
 };

@@ -70,12 +70,7 @@ protected:
 class DesktopLoop : public ::testing::Test
 {
 protected:
-    DesktopLoop()
-    {
-        settings.openFile(dir.filePath("VarneskRescue.ini"));
-        currentTarget = &window.frameBuffer();
-    }
-    ~DesktopLoop() override { currentTarget = nullptr; }
+    DesktopLoop() { settings.openFile(dir.filePath("VarneskRescue.ini")); }
 
     // Builds the game on the given clock and keys; the settings are read first, as at start.
     void start(Clock& gameClock, KeySource& gameKeys)

@@ -66,7 +66,6 @@ TEST(Registration, NewBestIsOfferedRegisteredAndOnlyTheLoginKept)
     online.fieldKey = online_test::kTestKey;
 
     MainWindow window;
-    currentTarget = &window.frameBuffer();
     const KeyScript script = carefulPlayer();
     VirtualClock clock(script.clock);
     ScriptedKeys keys;
@@ -97,7 +96,6 @@ TEST(Registration, NewBestIsOfferedRegisteredAndOnlyTheLoginKept)
         online_test::pressKey(prompt, Qt::Key_Return);
     });
     loop.run();
-    currentTarget = nullptr;
 
     EXPECT_EQ(offered, 525);
     EXPECT_EQ(prompts, 1);

@@ -69,7 +69,6 @@ void playScriptedGameIntoFile(const Paths& paths)
     ScriptedKeys keys;
     OpenAlSoundDevice device;
     FrameBuffer frame;
-    currentTarget = &frame;
     long musicStart = -1;
     std::uint32_t opened = 0;
     {
