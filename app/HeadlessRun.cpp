@@ -37,8 +37,10 @@ std::chrono::duration<double> timeFrameCopies(int copies)
     for (int i = 0; i < copies; ++i) {
         from[static_cast<std::size_t>(i) % kBytes] = static_cast<std::uint8_t>(i);
         std::memcpy(to.data(), from.data(), kBytes);
-        // Keeps the copy from being optimised away.
+#if defined(__GNUC__)
+        // Keeps the copy from being optimised away; the copy lands in a static buffer anyway.
         asm volatile("" : : "r"(to.data()) : "memory");
+#endif
     }
     return std::chrono::steady_clock::now() - start;
 }

@@ -33,8 +33,6 @@
 
 namespace {
 
-constexpr int kMaxLoginLength = 128;
-
 // A key script played in the window: the clock the headless run would see, moved by each
 // wait, while the waits really pass so the game runs at its normal speed.
 class PacedVirtualClock : public Clock
@@ -63,7 +61,7 @@ StartupSettings readStartupSettings(const SettingsKey& settings, ProgramState& s
 {
     StartupSettings startup;
     if (const std::optional<QString> login = settings.readString("lastLogin")) {
-        startup.lastLogin = login->left(kMaxLoginLength);
+        startup.lastLogin = login->left(SubmissionRecord::kMaxLoginLength);
     }
     state.bestScore = 0;
     state.bestScoreTime = 0;
@@ -307,7 +305,7 @@ void MainLoop::setOnline(const OnlineSettings& online, const MachineIdentity& id
 {
     online_ = online;
     identity_ = identity;
-    record_.login = lastLogin.left(kMaxLoginLength).toStdString();
+    record_.login = lastLogin.left(SubmissionRecord::kMaxLoginLength).toStdString();
 }
 
 bool MainLoop::runSubmitPrompt()

@@ -7,8 +7,8 @@
 #include "game/HomeTarget.h"
 #include "game/Lanes.h"
 #include "game/Player.h"
-#include "game/ResourceIds.h"
 #include "gfx/Blitter.h"
+#include "gfx/ResourceIds.h"
 #include "gfx/TextDisplay.h"
 #include "sound/SoundDevice.h"
 

@@ -17,7 +17,7 @@ public:
     ImageSet() = default;
     ImageSet(const ImageSet&) = delete;
     ImageSet& operator=(const ImageSet&) = delete;
-    virtual ~ImageSet();
+    ~ImageSet();
 
     void clear();
     // Takes ownership, puts the bitmap after the last frame and selects it.
