@@ -3,10 +3,13 @@
 # temporary prefix and unpacks the package into a temporary root, compares both layouts
 # with the expected file list, validates the desktop entry and the AppStream metainfo, runs
 # lintian (every finding not overridden with a reason fails), and checks that the entry's
-# program and icon resolve inside the package. Usage: tools/package-check.sh [BUILD_DIR]
+# program and icon resolve inside the package.
+#   tools/package-check.sh install [BUILD_DIR]   the `cmake --install` tree
+#   tools/package-check.sh deb [BUILD_DIR]       the Debian package made by CPack
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build/release}
+mode=${1:-}
+build=${2:-build/release}
 app_id=se.kelvara.VarneskRescue
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -84,12 +87,18 @@ check_tree() {
     [[ $version == "varnesk-rescue "[0-9]* ]] || fail "--version said: $version"
 }
 
-echo "-- cmake --install into a temporary prefix"
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
-same_layout "$work/prefix" bin
-check_tree "$work/prefix" bin
+case $mode in
+    install)
+        cmake --install "$build" --prefix "$work/prefix" >/dev/null
+        same_layout "$work/prefix" bin
+        check_tree "$work/prefix" bin
+        echo "package-check: the installed tree has its layout, entry, metainfo and manual page"
+        exit 0
+        ;;
+    deb) ;;
+    *) fail "usage: tools/package-check.sh install|deb [BUILD_DIR]" ;;
+esac
 
-echo "-- Debian package"
 rm -f "$build"/varnesk-rescue_*.deb
 (cd "$build" && cpack -G DEB >"$work/cpack.log") || { cat "$work/cpack.log"; fail "cpack failed"; }
 debs=("$build"/varnesk-rescue_*_"$(dpkg --print-architecture)".deb)
