@@ -61,7 +61,13 @@ check_tree() {
     local exec icon
     exec=$(sed -n 's/^Exec=//p' "$desktop")
     icon=$(sed -n 's/^Icon=//p' "$desktop")
-    [ -x "$root/$bindir/${exec%% *}" ] || fail "Exec=$exec is not a program in $bindir"
+    local program=${exec%% *}
+    case $program in
+        /usr/*) program=$root/${program#/usr/} ;;
+        *) program=$root/$bindir/$program ;;
+    esac
+    [ -x "$program" ] && [ "$program" -ef "$root/$bindir/varnesk-rescue" ] ||
+        fail "Exec=$exec is not the program in $bindir"
     [ "$icon" = "$app_id" ] || fail "Icon=$icon is not the app id"
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         fail "the metainfo does not launch $app_id.desktop"
