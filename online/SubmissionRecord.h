@@ -9,7 +9,8 @@ struct SubmissionRecord
 {
     // The code that sends the player to the missing-library page.
     static constexpr std::int32_t kNoLibrary = -1;
-    static constexpr std::size_t kMaxLoginLength = 128;
+    // The longest login the service takes; a longer stored one is cut to this.
+    static constexpr int kMaxLoginLength = 64;
 
     // Texts in UTF-8; the form sends them in Windows-1252. The password lives in memory only.
     std::string login;

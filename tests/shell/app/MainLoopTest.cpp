@@ -4,8 +4,8 @@
 #include "app/HeadlessRun.h"
 #include "app/KeyScript.h"
 #include "app/RecordedDemo.h"
-#include "app/ScriptedKeys.h"
 #include "app/SettingsKey.h"
+#include "devices/ScriptedKeys.h"
 #include "display/MainWindow.h"
 #include "game/GameContext.h"
 #include "game/GameWorld.h"
@@ -70,12 +70,7 @@ protected:
 class DesktopLoop : public ::testing::Test
 {
 protected:
-    DesktopLoop()
-    {
-        settings.openFile(dir.filePath("VarneskRescue.ini"));
-        currentTarget = &window.frameBuffer();
-    }
-    ~DesktopLoop() override { currentTarget = nullptr; }
+    DesktopLoop() { settings.openFile(dir.filePath("VarneskRescue.ini")); }
 
     // Builds the game on the given clock and keys; the settings are read first, as at start.
     void start(Clock& gameClock, KeySource& gameKeys)
@@ -87,7 +82,7 @@ protected:
     }
     void start() { start(clock, keys); }
 
-    std::int32_t phase() { return driver->world().phase(); }
+    GamePhase phase() { return driver->world().phase(); }
 
     QTemporaryDir dir;
     SettingsKey settings;
@@ -188,17 +183,17 @@ TEST_F(DesktopLoop, RegistrationOnlyFromTheTitleOrAFinishedGameWithAScore)
     window.setCommand(Command::kRegister);
     loop->runPass();
     EXPECT_EQ(loop->loginDialogs, 0) << "no best score yet";
-    state.bestScore.setValue(81);
+    state.bestScore = 80;
     window.setCommand(Command::kRegister);
     loop->runPass();
     EXPECT_EQ(loop->loginDialogs, 1);
     EXPECT_FALSE(driver->registerRequested);
 
-    for (int i = 0; i < 200 && phase() != static_cast<int>(GamePhase::Playing); ++i) {
+    for (int i = 0; i < 200 && phase() != GamePhase::Playing; ++i) {
         keys.setHeld(i % 2 == 0 ? keyBit(Key::Space) : 0);
         loop->runPass();
     }
-    ASSERT_EQ(phase(), static_cast<int>(GamePhase::Playing));
+    ASSERT_EQ(phase(), GamePhase::Playing);
     window.setCommand(Command::kRegister);
     loop->runPass();
     EXPECT_EQ(loop->loginDialogs, 1) << "ignored during a game";
