@@ -88,6 +88,13 @@ check_tree() {
     done
     zcat "$root/share/man/man6/varnesk-rescue.6.gz" | grep -q '^\.TH "varnesk-rescue" "6"' ||
         fail "the manual page has no .TH line"
+    # Every option the program lists in --help has its own entry in the manual page.
+    local page option
+    page=$(zcat "$root/share/man/man6/varnesk-rescue.6.gz")
+    for option in $("$root/$bindir/varnesk-rescue" --help | sed -n 's/^ \+\(--[a-z][a-z-]*\).*/\1/p'); do
+        grep -q "^\\\\fB${option}\\\\fR" <<<"$page" ||
+            fail "the manual page lacks $option: add it to packaging/varnesk-rescue.6.scd"
+    done
     local version
     version=$("$root/$bindir/varnesk-rescue" --version)
     [[ $version == "varnesk-rescue "[0-9]* ]] || fail "--version said: $version"
