@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
+#include "app/DesktopProgram.h"
 #include "app/HeadlessRun.h"
-#include "app/MainLoop.h"
 
 #include <iostream>
 #include <string>
