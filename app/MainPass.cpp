@@ -1,10 +1,10 @@
 #include "app/MainPass.h"
 
+#include "app/DemoRecorder.h"
 #include "app/FrontEnd.h"
 #include "app/GameDriver.h"
 #include "app/PassSource.h"
 #include "app/ProgramState.h"
-#include "app/RecordedDemo.h"
 #include "app/TraceLine.h"
 #include "display/Commands.h"
 #include "display/FrameBuffer.h"

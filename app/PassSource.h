@@ -4,8 +4,9 @@
 // them can be taped into a demo while it is read. The pass owns no source; the program
 // entry chooses one.
 
+#include "app/DemoPlayer.h"
+#include "app/DemoRecorder.h"
 #include "app/KeyScript.h"
-#include "app/RecordedDemo.h"
 #include "devices/Clock.h"
 #include "devices/KeySource.h"
 #include "devices/ScriptedKeys.h"
@@ -15,8 +16,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-
-class DemoRecorder;
 
 class PassSource
 {
