@@ -81,7 +81,7 @@ QUrl scoreAddress(const QString& scoreHost)
 
 void submitScore(SubmissionRecord& record, const SubmitSetup& setup)
 {
-    record.resultCode = SubmissionRecord::kNoAnswer;
+    record.answered = false;
     const QUrl address = scoreAddress(setup.scoreHost);
     if (!address.isValid() || address.host().isEmpty()) {
         return;
@@ -149,6 +149,10 @@ void submitScore(SubmissionRecord& record, const SubmitSetup& setup)
     }
     const ServerReply parsed = parseReply(
         std::string_view(received.constData(), static_cast<std::size_t>(received.size())));
+    if (!parsed.answered) {
+        return;
+    }
+    record.answered = true;
     record.resultCode = parsed.resultCode;
     record.version = parsed.version;
 }

@@ -6,6 +6,7 @@ varnesk_packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libopenal-dev libopenal1
     libgtest-dev libgmock-dev libbenchmark-dev
+    scdoc
 )
 # The score service kelvara-server: its libraries, and PostgreSQL for the tests' own cluster.
 varnesk_server_packages=(
@@ -15,6 +16,7 @@ varnesk_test_packages=(
     postgresql sqlite3 wrk
     python3 python3-pil python3-numpy fonts-dejavu-core
     xvfb xauth xdotool openbox sox clang-format git
+    desktop-file-utils appstream lintian dpkg-dev file
 )
 
 varnesk_install() {
