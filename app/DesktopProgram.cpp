@@ -110,8 +110,8 @@ int runDesktop(const CommandLineOptions& options)
     OnlineSettings online = readOnlineSettings(settings);
     if (!options.scoreHost.empty()) {
         if (!isScoreHostSetting(QString::fromStdString(options.scoreHost))) {
-            std::cerr << "varnesk-rescue: --score-host wants HOST[:PORT], not "
-                      << options.scoreHost << '\n';
+            std::cerr << "varnesk-rescue: --score-host wants HOST[:PORT], not " << options.scoreHost
+                      << '\n';
             return kUsageExitCode;
         }
         online.scoreHost = QString::fromStdString(options.scoreHost);
