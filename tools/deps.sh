@@ -10,7 +10,7 @@ varnesk_packages=(
 )
 varnesk_test_packages=(
     python3 python3-pil python3-numpy fonts-dejavu-core
-    xvfb xauth xdotool openbox sox clang-format git
+    xvfb xauth xdotool openbox sox clang-format clang-tidy git
     desktop-file-utils appstream lintian dpkg-dev fakeroot file
 )
 
