@@ -45,12 +45,23 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args)
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
+        // The value at offset ahead of the option, when there is one. A word that starts with
+        // "--" is the next option, never a value, so an option missing its value is not fed
+        // the next one; a file of such a name is given as "./--name".
+        auto valueAt = [&](std::size_t ahead) -> const std::string* {
+            if (i + ahead >= args.size()) {
+                return nullptr;
+            }
+            const std::string& value = args[i + ahead];
+            return value.empty() || value.starts_with("--") ? nullptr : &value;
+        };
         auto takePath = [&](std::string& target) {
-            if (!hasValue || args[i + 1].empty()) {
+            const std::string* value = valueAt(1);
+            if (value == nullptr) {
                 return false;
             }
-            target = args[++i];
+            target = *value;
+            ++i;
             return true;
         };
         if (arg == "--help" || arg == "-h") {
@@ -75,7 +86,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args)
             }
         } else if (arg == "--scale") {
             std::uint32_t scale = 0;
-            if (!hasValue || !parseTick(args[i + 1], scale) || scale < 1 || scale > 4) {
+            if (valueAt(1) == nullptr || !parseTick(args[i + 1], scale) || scale < 1 ||
+                scale > 4) {
                 return fail("--scale needs a whole number from 1 to 4");
             }
             options.scale = static_cast<int>(scale);
@@ -92,12 +104,16 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args)
                 return fail("--screenshot given twice");
             }
             std::uint32_t tick = 0;
-            if (i + 2 >= args.size() || !parseTick(args[i + 1], tick) || args[i + 2].empty()) {
+            if (valueAt(1) == nullptr || !parseTick(args[i + 1], tick) || valueAt(2) == nullptr) {
                 return fail("--screenshot needs a tick number and a file name");
             }
             options.screenshotTick = tick;
             options.screenshotPath = args[i + 2];
             i += 2;
+        } else if (arg == "--score-host") {
+            if (!takePath(options.scoreHost)) {
+                return fail("--score-host needs HOST[:PORT]");
+            }
         } else if (!arg.empty() && arg[0] == '-') {
             return fail("unknown option '" + arg + "' (try --help)");
         } else {
@@ -133,7 +149,11 @@ std::string helpText()
            "  --screenshot TICK FILE  save the playfield after that tick as a PNG picture\n"
            "  --frame-stats FILE      write the frames shown, the time to the first one and\n"
            "                          the processor time used to FILE at the end\n"
+           "  --score-host HOST[:PORT]\n"
+           "                          send scores to this server for this run (also\n"
+           "                          https://HOST[:PORT])\n"
            "\n"
+           "A value never starts with --: give a file of such a name as ./--name.\n"
            "F11 or Alt+Enter toggles full screen; Escape leaves it.\n";
 }
 

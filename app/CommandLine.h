@@ -20,6 +20,9 @@ struct CommandLineOptions
     std::string tracePath;
     std::optional<std::uint32_t> screenshotTick;
     std::string screenshotPath;
+    // Score server for this run only, HOST[:PORT] or https://HOST[:PORT]; overrides the
+    // setting.
+    std::string scoreHost;
     // 1 to 4; 0 when not given, so the remembered scale applies.
     int scale = 0;
     std::string frameStatsPath;

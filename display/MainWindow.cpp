@@ -4,8 +4,8 @@
 #include "display/Palette.h"
 #include "display/PanelButton.h"
 #include "display/WindowModeKeys.h"
-#include "game/ResourceIds.h"
 #include "gfx/ImageSet.h"
+#include "gfx/ResourceIds.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -12,15 +12,6 @@
 
 namespace {
 
-QUrl scoreAddress(const QString& scoreHost)
-{
-    QUrl address;
-    address.setScheme(QStringLiteral("http"));
-    address.setAuthority(scoreHost, QUrl::StrictMode);
-    address.setPath(QStringLiteral("/r0004.asp"));
-    return address;
-}
-
 // Runs the gathering on a worker thread and keeps the caller's events flowing until it is
 // done: the speed count alone takes three to four seconds.
 FormValues gatherOnWorker(const std::function<FormValues()>& gather)
@@ -42,9 +33,26 @@ FormValues gatherOnWorker(const std::function<FormValues()>& gather)
 
 } // namespace
 
+QUrl scoreAddress(const QString& scoreHost)
+{
+    QString authority = scoreHost;
+    QString scheme = QStringLiteral("http");
+    if (scoreHost.startsWith(QLatin1StringView("https://"))) {
+        scheme = QStringLiteral("https");
+        authority = scoreHost.mid(8);
+    } else if (scoreHost.startsWith(QLatin1StringView("http://"))) {
+        authority = scoreHost.mid(7);
+    }
+    QUrl address;
+    address.setScheme(scheme);
+    address.setAuthority(authority, QUrl::StrictMode);
+    address.setPath(QStringLiteral("/r0004.asp"));
+    return address;
+}
+
 void submitScore(SubmissionRecord& record, const SubmitSetup& setup)
 {
-    record.resultCode = SubmissionRecord::kNoAnswer;
+    record.answered = false;
     const QUrl address = scoreAddress(setup.scoreHost);
     if (!address.isValid() || address.host().isEmpty()) {
         return;
@@ -65,6 +73,10 @@ void submitScore(SubmissionRecord& record, const SubmitSetup& setup)
     const QByteArray& received = answer.received;
     const ServerReply parsed = parseReply(
         std::string_view(received.constData(), static_cast<std::size_t>(received.size())));
+    if (!parsed.answered) {
+        return;
+    }
+    record.answered = true;
     record.resultCode = parsed.resultCode;
     record.version = parsed.version;
 }

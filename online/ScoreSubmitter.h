@@ -10,6 +10,7 @@
 #include "online/SubmissionRecord.h"
 
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -26,9 +27,12 @@ struct SubmitSetup
     std::function<FormValues()> gatherValues;
 };
 
-// Leaves resultCode and version of the reply in the record. An attempt that gets no
-// readable answer of the score server, for whatever reason, leaves kNoAnswer and keeps
-// version.
+// Where the form goes: http://HOST[:PORT]/r0004.asp, or https:// when the setting says so.
+QUrl scoreAddress(const QString& scoreHost);
+
+// Leaves resultCode and version of the reply in the record and sets answered. An attempt
+// that gets no readable answer of the score server, for whatever reason, clears answered
+// and keeps both numbers.
 void submitScore(SubmissionRecord& record, const SubmitSetup& setup);
 
 // The values of this computer and this program: the speed count, the system description,
