@@ -13,10 +13,11 @@ PostScoreFormFunction findPostScoreForm()
     if (void* linked = dlsym(RTLD_DEFAULT, kPostScoreFormSymbol)) {
         return reinterpret_cast<PostScoreFormFunction>(linked);
     }
-    // Beside the program in the build tree, else where the installation put it; never a
-    // folder from the environment, so no one can slip other code in.
+    // Beside the program in the build tree, else where the installation put it beside the
+    // program's folder; never a folder from the environment, so no one can slip other code in.
+    const QString program = QCoreApplication::applicationDirPath();
     return loadPostScoreForm(
-        {QCoreApplication::applicationDirPath(), QStringLiteral(VARNESK_PRIVATE_LIBRARY_DIR)});
+        {program, program + QStringLiteral("/" VARNESK_PRIVATE_LIBRARY_DIR_FROM_PROGRAM)});
 }
 
 } // namespace

@@ -29,3 +29,10 @@ foreach(program IN LISTS staged_programs)
         file(REMOVE_RECURSE "${bin_dir}")
     endif()
 endforeach()
+# The same for the program's private libraries.
+file(GLOB_RECURSE staged_libraries "${CPACK_TEMPORARY_DIRECTORY}/*.so")
+list(FILTER staged_libraries INCLUDE REGEX "/games/varnesk-rescue/[^/]+\\.so$")
+foreach(library IN LISTS staged_libraries)
+    execute_process(COMMAND "${objcopy}" --remove-section=.comment "${library}"
+                    COMMAND_ERROR_IS_FATAL ANY)
+endforeach()

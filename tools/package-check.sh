@@ -26,6 +26,7 @@ expected_files() {
     local bin=$1
     cat <<EOF
 $bin/varnesk-rescue
+lib/games/varnesk-rescue/libvarnesk-network.so
 share/applications/$app_id.desktop
 share/doc/varnesk-rescue/changelog.gz
 share/doc/varnesk-rescue/copyright
