@@ -28,5 +28,7 @@ step generated-resources /usr/bin/python3 tools/assets/generate.py --check
 step install-layout tools/package-check.sh install build/release
 step debian-package tools/package-check.sh deb build/release
 report benchmarks build/release/bench/gfx_bench --benchmark_min_time=0.2
+report window-benchmark /usr/bin/python3 bench/window_bench.py --xvfb \
+    build/release/varnesk-rescue build/release/bench/minimal_qt_window
 report timedemo build/release/varnesk-rescue --headless --playdemo tests/traces/timedemo.keys --timedemo
 steps_end

@@ -7,7 +7,7 @@ on screen and in per cent of one core at scales 1 and 3, the peak resident size 
 and the time from start to the first frame. Uses the X display of DISPLAY (run it under
 xvfb-run) or else Qt's offscreen platform. Reports the goals; it never fails on them.
 
-    window_bench.py GAME MINIMAL [--seconds S] [--rounds N]
+    window_bench.py GAME MINIMAL [--seconds S] [--rounds N] [--xvfb]
 """
 
 import argparse
@@ -78,7 +78,14 @@ def main():
     parser.add_argument("minimal")
     parser.add_argument("--seconds", type=int, default=8, help="measured seconds per run")
     parser.add_argument("--rounds", type=int, default=3)
+    parser.add_argument("--xvfb", action="store_true",
+                        help="without a DISPLAY, run under a virtual X server of its own")
     args = parser.parse_args()
+    if args.xvfb and not os.environ.get("DISPLAY") and shutil.which("xvfb-run"):
+        # Big enough for the window at scale 3; -a picks a free display number.
+        command = [a for a in sys.argv if a != "--xvfb"]
+        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1600x1400x24",
+                               sys.executable] + command)
 
     work = tempfile.mkdtemp(prefix="window-bench.")
     try:
@@ -135,7 +142,7 @@ def main():
     for scale, script, goal in ((1, "title", 0.7), (1, "playing", None), (3, "title", 0.5)):
         game, minimal = ("game", scale, script), ("minimal", scale, None)
         g, m = median(game, "cpu_per_frame_us"), median(minimal, "cpu_per_frame_us")
-        line(f"scale {scale} {script} us/frame", g, m, "", 
+        line(f"scale {scale} {script} us/frame", g, m, "",
              f"<= {goal} of minimal" if goal else "", g <= goal * m if goal else None)
         gc, mc = median(game, "core_percent"), median(minimal, "core_percent")
         line(f"scale {scale} {script} % core", gc, mc, "%",
