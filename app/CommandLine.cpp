@@ -86,8 +86,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args)
             }
         } else if (arg == "--scale") {
             std::uint32_t scale = 0;
-            if (valueAt(1) == nullptr || !parseTick(args[i + 1], scale) || scale < 1 ||
-                scale > 4) {
+            if (valueAt(1) == nullptr || !parseTick(args[i + 1], scale) || scale < 1 || scale > 4) {
                 return fail("--scale needs a whole number from 1 to 4");
             }
             options.scale = static_cast<int>(scale);

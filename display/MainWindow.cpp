@@ -107,10 +107,7 @@ public:
         setFocusPolicy(Qt::StrongFocus);
     }
 
-    QSize sizeHint() const override
-    {
-        return QSize(kClientWidth, kClientHeight) * window_.scale();
-    }
+    QSize sizeHint() const override { return QSize(kClientWidth, kClientHeight) * window_.scale(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override

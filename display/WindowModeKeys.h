@@ -13,7 +13,14 @@ class WindowModeKeys : public QObject
     Q_OBJECT
 
 public:
-    enum class Action { None, ScaleUp, ScaleDown, ToggleFullScreen, LeaveFullScreen };
+    enum class Action
+    {
+        None,
+        ScaleUp,
+        ScaleDown,
+        ToggleFullScreen,
+        LeaveFullScreen
+    };
 
     explicit WindowModeKeys(MainWindow& window);
     ~WindowModeKeys() override;

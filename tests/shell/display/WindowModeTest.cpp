@@ -1,7 +1,7 @@
 #include "display/WindowModeKeys.h"
 
-#include "app/DisplaySettings.h"
 #include "app/DesktopProgram.h"
+#include "app/DisplaySettings.h"
 #include "app/QtKeyState.h"
 #include "app/SettingsKey.h"
 #include "display/MainWindow.h"
