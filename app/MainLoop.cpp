@@ -1,12 +1,16 @@
 #include "app/MainLoop.h"
 
 #include "app/CommandLine.h"
+#include "app/DesktopControls.h"
 #include "app/FileText.h"
 #include "app/GameDriver.h"
 #include "app/KeyScript.h"
+#include "app/PauseControl.h"
+#include "app/PauseSwitch.h"
 #include "app/QtKeyState.h"
 #include "app/RecordedDemo.h"
 #include "app/ScriptedKeys.h"
+#include "app/SettingsFolder.h"
 #include "app/SettingsKey.h"
 #include "app/SteadyClock.h"
 #include "app/TraceLine.h"
@@ -24,6 +28,7 @@
 #include "online/SubmitPrompt.h"
 #include "sound/OpenAlSoundDevice.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -144,6 +149,10 @@ void MainLoop::run()
 
 void MainLoop::runPass()
 {
+    if (pause_ != nullptr && pause_->isPaused()) {
+        runPausedPass();
+        return;
+    }
     if (player_ != nullptr && !player_->beginPass()) {
         problem_ = player_->problem();
         window.shutdown();
@@ -182,6 +191,27 @@ void MainLoop::runPass()
     }
     writeTraceAndScreenshot();
     ++passCount_;
+}
+
+void MainLoop::runPausedPass()
+{
+    // A paused pass reads neither keys nor the game's clock, so a recorded demo holds no
+    // trace of it and replays as if the pause had never been.
+    window.present();
+    const int command = window.takeCommand();
+    if (command == Command::kNewGame) {
+        // The new game the player asked for starts at once.
+        pause_->resume();
+    }
+    if (player_ == nullptr) {
+        doCommand(command);
+        runDialogs();
+    } else if (command == Command::kExit) {
+        window.shutdown();
+    }
+    if (pause_->isPaused()) {
+        pause_->idle();
+    }
 }
 
 void MainLoop::doCommand(int command)
@@ -389,9 +419,14 @@ int runDesktop(const CommandLineOptions& options)
     }
 
     // The settings, the online service and what this run starts from.
+    const QString configRoot = userConfigRoot();
+    if (!moveToOneFolder(configRoot)) {
+        std::cerr << "varnesk-rescue: cannot move the machine identifier into "
+                  << identityFilePath(configRoot).toStdString() << "; it stays where it is\n";
+    }
     SettingsKey settings;
     settings.open();
-    const MachineIdentity identity = startService(kGameId);
+    const MachineIdentity identity = startService(kGameId, identityFileToUse(configRoot));
     const OnlineSettings online = readOnlineSettings(settings);
     ProgramState state;
     const StartupSettings startup = readStartupSettings(settings, state);
@@ -404,8 +439,9 @@ int runDesktop(const CommandLineOptions& options)
     // Where the game's clock readings and keys come from: the real ones, taped while they
     // are read when recording, or those of the demo or key script being replayed.
     SteadyClock realClock;
+    PauseControl pauseClock(realClock);
     QtKeyState windowKeys(&window);
-    Clock* clock = &realClock;
+    Clock* clock = &pauseClock;
     KeySource* keys = &windowKeys;
     std::unique_ptr<DemoRecorder> recorder;
     std::unique_ptr<RecordingClock> recordingClock;
@@ -415,7 +451,8 @@ int runDesktop(const CommandLineOptions& options)
     ScriptedKeys scriptKeys;
     if (recordFile.is_open()) {
         recorder = std::make_unique<DemoRecorder>(recordFile);
-        recordingClock = std::make_unique<RecordingClock>(realClock, *recorder);
+        // The demo holds the clock as the game read it, the paused time left out.
+        recordingClock = std::make_unique<RecordingClock>(pauseClock, *recorder);
         recordingKeys = std::make_unique<RecordingKeySource>(windowKeys, *recorder);
         clock = recordingClock.get();
         keys = recordingKeys.get();
@@ -429,7 +466,24 @@ int runDesktop(const CommandLineOptions& options)
         keys = &scriptKeys;
     }
 
+    if (!options.verbose) {
+        // OpenAL Soft's own log; a level the user set stays.
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+    }
     std::unique_ptr<SoundDevice> sound = createSoundDevice(!options.nosound);
+    auto* openAl = dynamic_cast<OpenAlSoundDevice*>(sound.get());
+    if (openAl != nullptr) {
+        openAl->setVerbose(options.verbose);
+        openAl->setMusicEnabled(!options.nomusic);
+        openAl->notice = [](const std::string& line) { std::cerr << line << '\n'; };
+    }
+    DesktopControls controls(window, settings, pauseClock, openAl);
+    controls.readSettings(options.pauseWhenInactive);
+    controls.pauseSwitch().releaseKeys = [&windowKeys] { windowKeys.releaseAll(); };
+    if (player || scriptClock) {
+        // A replay runs on whether or not anyone watches; P still pauses it.
+        pauseClock.pausesWhenInactive = false;
+    }
     std::string problem;
     {
         GameContext context(*clock, *keys, *sound, window.frameBuffer());
@@ -442,6 +496,7 @@ int runDesktop(const CommandLineOptions& options)
             loop.setKeyScript(&script, &scriptKeys);
         }
         loop.setTrace(trace.stream());
+        loop.setPause(&pauseClock);
         loop.setScreenshot(options.screenshotTick, options.screenshotPath);
         loop.setOnline(online, identity, startup.lastLogin);
         if (!player && !scriptClock) {

@@ -22,6 +22,7 @@ class DemoRecorder;
 class GameDriver;
 class KeySource;
 class MainWindow;
+class PauseControl;
 class ScriptedKeys;
 class SettingsKey;
 struct CommandLineOptions;
@@ -81,6 +82,9 @@ public:
     // Replays a key script: its keys tick by tick, for as many ticks as it says.
     void setKeyScript(const KeyScript* script, ScriptedKeys* keys);
     void setTrace(std::ostream* trace) { trace_ = trace; }
+    // While this says paused, a pass only presents the frame and answers the menu: the game
+    // does not tick and reads no key.
+    void setPause(PauseControl* pause) { pause_ = pause; }
     void setScreenshot(std::optional<std::uint32_t> tick, const std::string& path);
     // The score service of this run: its hosts, this computer's identity, and the login of
     // the last registration, which the login dialog offers first.
@@ -114,6 +118,7 @@ protected:
     SettingsKey& settings;
 
 private:
+    void runPausedPass();
     void doCommand(int command);
     void runDialogs();
     void clearDialogRequests();
@@ -126,6 +131,7 @@ private:
     DemoPlayer* player_ = nullptr;
     const KeyScript* script_ = nullptr;
     ScriptedKeys* scriptKeys_ = nullptr;
+    PauseControl* pause_ = nullptr;
     std::ostream* trace_ = nullptr;
     std::optional<std::uint32_t> screenshotTick_;
     std::string screenshotPath_;
