@@ -4,7 +4,9 @@
 #include "app/DesktopControls.h"
 #include "app/FileText.h"
 #include "app/GameDriver.h"
+#include "app/GamepadSource.h"
 #include "app/KeyScript.h"
+#include "app/MergedKeys.h"
 #include "app/PauseControl.h"
 #include "app/PauseSwitch.h"
 #include "app/QtKeyState.h"
@@ -441,8 +443,13 @@ int runDesktop(const CommandLineOptions& options)
     SteadyClock realClock;
     PauseControl pauseClock(realClock);
     QtKeyState windowKeys(&window);
+    // A gamepad's buttons enter the game as the keys they stand for, so a demo or a trace
+    // holds a gamepad game as it would a keyboard one.
+    GamepadSource gamepad;
+    gamepad.accepting = [&window] { return window.isActiveWindow(); };
+    MergedKeys playerKeys(windowKeys, gamepad);
     Clock* clock = &pauseClock;
-    KeySource* keys = &windowKeys;
+    KeySource* keys = &playerKeys;
     std::unique_ptr<DemoRecorder> recorder;
     std::unique_ptr<RecordingClock> recordingClock;
     std::unique_ptr<RecordingKeySource> recordingKeys;
@@ -453,7 +460,7 @@ int runDesktop(const CommandLineOptions& options)
         recorder = std::make_unique<DemoRecorder>(recordFile);
         // The demo holds the clock as the game read it, the paused time left out.
         recordingClock = std::make_unique<RecordingClock>(pauseClock, *recorder);
-        recordingKeys = std::make_unique<RecordingKeySource>(windowKeys, *recorder);
+        recordingKeys = std::make_unique<RecordingKeySource>(playerKeys, *recorder);
         clock = recordingClock.get();
         keys = recordingKeys.get();
     } else if (isDemo) {
@@ -479,7 +486,10 @@ int runDesktop(const CommandLineOptions& options)
     }
     DesktopControls controls(window, settings, pauseClock, openAl);
     controls.readSettings(options.pauseWhenInactive);
-    controls.pauseSwitch().releaseKeys = [&windowKeys] { windowKeys.releaseAll(); };
+    controls.pauseSwitch().releaseKeys = [&windowKeys, &gamepad] {
+        windowKeys.releaseAll();
+        gamepad.releaseAll();
+    };
     if (player || scriptClock) {
         // A replay runs on whether or not anyone watches; P still pauses it.
         pauseClock.pausesWhenInactive = false;
