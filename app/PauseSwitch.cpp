@@ -56,7 +56,7 @@ bool PauseSwitch::isPaused() const
 
 bool PauseSwitch::isBannerShown() const
 {
-    return banner_->isVisible();
+    return !banner_->isHidden();
 }
 
 bool PauseSwitch::eventFilter(QObject* watched, QEvent* event)
