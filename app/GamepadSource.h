@@ -5,7 +5,7 @@
 // keyboard, a press and release between two polls counts as held at the next poll. The
 // program entry owns one; without SDL's game controllers it holds no key.
 
-#include "app/KeySource.h"
+#include "devices/KeySource.h"
 
 #include <array>
 #include <functional>

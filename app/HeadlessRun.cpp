@@ -5,9 +5,9 @@
 #include "app/KeyScript.h"
 #include "app/ProgramState.h"
 #include "app/RecordedDemo.h"
-#include "app/ScriptedKeys.h"
 #include "app/TraceLine.h"
-#include "app/VirtualClock.h"
+#include "devices/ScriptedKeys.h"
+#include "devices/VirtualClock.h"
 #include "display/FrameBuffer.h"
 #include "display/PngWriter.h"
 #include "game/GameContext.h"
@@ -37,8 +37,10 @@ std::chrono::duration<double> timeFrameCopies(int copies)
     for (int i = 0; i < copies; ++i) {
         from[static_cast<std::size_t>(i) % kBytes] = static_cast<std::uint8_t>(i);
         std::memcpy(to.data(), from.data(), kBytes);
-        // Keeps the copy from being optimised away.
+#if defined(__GNUC__)
+        // Keeps the copy from being optimised away; the copy lands in a static buffer anyway.
         asm volatile("" : : "r"(to.data()) : "memory");
+#endif
     }
     return std::chrono::steady_clock::now() - start;
 }
@@ -143,8 +145,6 @@ RunResult runTicks(PassSource& source, const HeadlessOptions& options, TraceOutp
 {
     SoundDevice silent;
     FrameBuffer frame;
-    Surface* const previousTarget = currentTarget;
-    currentTarget = &frame;
     RunResult result;
     {
         GameContext context(source.clock(), source.keys(), silent, frame);
@@ -181,7 +181,6 @@ RunResult runTicks(PassSource& source, const HeadlessOptions& options, TraceOutp
             }
         }
     }
-    currentTarget = previousTarget;
     result.problem = source.problem();
     return result;
 }

@@ -11,11 +11,11 @@
 #include "app/PauseSwitch.h"
 #include "app/QtKeyState.h"
 #include "app/RecordedDemo.h"
-#include "app/ScriptedKeys.h"
 #include "app/SettingsFolder.h"
 #include "app/SettingsKey.h"
 #include "app/SteadyClock.h"
 #include "app/TraceLine.h"
+#include "devices/ScriptedKeys.h"
 #include "display/MainWindow.h"
 #include "display/PanelButton.h"
 #include "display/PngWriter.h"
@@ -39,8 +39,6 @@
 #include <QDesktopServices>
 
 namespace {
-
-constexpr int kMaxLoginLength = 128;
 
 // A key script played in the window: the clock the headless run would see, moved by each
 // wait, while the waits really pass so the game runs at its normal speed.
@@ -70,9 +68,9 @@ StartupSettings readStartupSettings(const SettingsKey& settings, ProgramState& s
 {
     StartupSettings startup;
     if (const std::optional<QString> login = settings.readString("lastLogin")) {
-        startup.lastLogin = login->left(kMaxLoginLength);
+        startup.lastLogin = login->left(SubmissionRecord::kMaxLoginLength);
     }
-    state.bestScore.setValue(1);
+    state.bestScore = 0;
     state.bestScoreTime = 0;
     state.promptedScore = 0;
     state.storedPlayTime = settings.readDword("time");
@@ -238,8 +236,7 @@ void MainLoop::doCommand(int command)
     }
     case Command::kRegister:
         // Only a finished game or the title screen has a score to register.
-        if (driver.world().phase() == static_cast<std::int32_t>(GamePhase::Title) ||
-            driver.gameOver) {
+        if (driver.world().phase() == GamePhase::Title || driver.gameOver) {
             driver.registerRequested = true;
         }
         break;
@@ -270,12 +267,12 @@ void MainLoop::runDialogs()
         }
     }
     if (driver.registerRequested) {
-        if (state.bestScore.value() - 1 > 0) {
-            const std::int32_t scoreBefore = driver.world().scoreHolder->value();
-            const std::int32_t bestBefore = state.bestScore.value();
+        if (state.bestScore > 0) {
+            const std::int32_t scoreBefore = driver.world().score();
+            const std::int32_t bestBefore = state.bestScore;
             const bool shown = runLoginDialog();
-            if (recorder_ != nullptr && (driver.world().scoreHolder->value() != scoreBefore ||
-                                         state.bestScore.value() != bestBefore)) {
+            if (recorder_ != nullptr &&
+                (driver.world().score() != scoreBefore || state.bestScore != bestBefore)) {
                 recorder_->event(DemoEvent::ScoreReset);
             }
             if (shown) {
@@ -340,7 +337,7 @@ void MainLoop::setOnline(const OnlineSettings& online, const MachineIdentity& id
 {
     online_ = online;
     identity_ = identity;
-    record_.login = lastLogin.left(kMaxLoginLength).toStdString();
+    record_.login = lastLogin.left(SubmissionRecord::kMaxLoginLength).toStdString();
 }
 
 bool MainLoop::runSubmitPrompt()
@@ -353,10 +350,10 @@ bool MainLoop::runSubmitPrompt()
 bool MainLoop::runLoginDialog()
 {
     LoginContext login(record_);
-    login.bestScore = [this] { return state.bestScore.value() - 1; };
+    login.bestScore = [this] { return state.bestScore; };
     login.resetScores = [this] {
-        state.bestScore.setValue(1);
-        driver.world().scoreHolder->setValue(1);
+        state.bestScore = 0;
+        driver.world().resetScore();
     };
     login.bestScoreTime = state.bestScoreTime;
     login.storedPlayTime = state.storedPlayTime;
@@ -436,7 +433,6 @@ int runDesktop(const CommandLineOptions& options)
     MainWindow window(QStringLiteral("Varnesk Rescue"));
     createPanelButtons(window, online.webHost);
     window.show();
-    currentTarget = &window.frameBuffer();
 
     // Where the game's clock readings and keys come from: the real ones, taped while they
     // are read when recording, or those of the demo or key script being replayed.
@@ -519,7 +515,6 @@ int runDesktop(const CommandLineOptions& options)
         }
         window.hide();
     }
-    currentTarget = nullptr;
     int status = 0;
     if (recorder && !recorder->good()) {
         std::cerr << "varnesk-rescue: cannot write " << options.recordPath << '\n';

@@ -45,7 +45,7 @@ inline constexpr int kAboutEnglish = 40012;
 // What the settings give a run before the window opens.
 struct StartupSettings
 {
-    // The login of the last registration, at most 128 characters; empty when none.
+    // The login of the last registration, at most as long as a login; empty when none.
     QString lastLogin;
     bool firstRun = true;
 };
@@ -94,7 +94,6 @@ public:
     void run();
     // One pass; the loop tests the window's closed flag before each.
     void runPass();
-    std::uint32_t passCount() const { return passCount_; }
     // Set when a screenshot could not be written or a demo went out of step.
     const std::string& problem() const { return problem_; }
 

@@ -3,7 +3,7 @@
 // poll, so each keeps its own latch of taps. The desktop program joins the keyboard and the
 // gamepad with it before anything records the keys.
 
-#include "app/KeySource.h"
+#include "devices/KeySource.h"
 
 class MergedKeys : public KeySource
 {

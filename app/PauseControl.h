@@ -4,7 +4,7 @@
 // and the crossing timer go on exactly where they stopped, and the paused time never counts
 // as play. The desktop program owns one and puts it between the real clock and the game.
 
-#include "app/Clock.h"
+#include "devices/Clock.h"
 
 #include <cstdint>
 #include <functional>

@@ -204,8 +204,8 @@ void applyDemoEvents(std::string_view events, GameDriver& driver, ProgramState& 
             break;
         case DemoEvent::ScoreReset:
             // A registered score is not offered again: both holders go back to score 0.
-            driver.world().scoreHolder->setValue(1);
-            state.bestScore.setValue(1);
+            driver.world().resetScore();
+            state.bestScore = 0;
             break;
         }
     }

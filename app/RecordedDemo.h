@@ -19,8 +19,8 @@
 // F freeze for 3 ticks, R clock resync, Z score set back to 0). "start" holds what was read
 // while the game was being set up, before the first pass; "-" stands for an empty field.
 
-#include "app/Clock.h"
-#include "app/KeySource.h"
+#include "devices/Clock.h"
+#include "devices/KeySource.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -74,7 +74,6 @@ public:
     explicit DemoRecorder(std::ostream& out);
     DemoRecorder(const DemoRecorder&) = delete;
     DemoRecorder& operator=(const DemoRecorder&) = delete;
-    virtual ~DemoRecorder() = default;
 
     void clockRead(std::uint32_t value);
     void keyRead(Key key, bool held);
@@ -137,7 +136,6 @@ public:
     DemoPlayer(const RecordedDemo& demo, Clock* pacing);
     DemoPlayer(const DemoPlayer&) = delete;
     DemoPlayer& operator=(const DemoPlayer&) = delete;
-    virtual ~DemoPlayer() = default;
 
     Clock& clock() { return clock_; }
     KeySource& keys() { return keys_; }
@@ -146,7 +144,6 @@ public:
     bool beginPass();
     // The events of the current pass.
     const std::string& events() const;
-    std::size_t passCount() const { return demo_.passes.size(); }
     // Set when the game read something other than what was recorded: a demo from another
     // version of the game. Says at which pass.
     const std::string& problem() const { return problem_; }

@@ -73,7 +73,7 @@ void LoginDialog::submitBestScore()
         return;
     }
     SubmissionRecord& record = context_.record;
-    const QString login = ui_->loginEdit->text().left(kMaxLoginLength);
+    const QString login = ui_->loginEdit->text().left(SubmissionRecord::kMaxLoginLength);
     record.login = login.toStdString();
     record.password = ui_->passwordEdit->text().left(kMaxPasswordLength).toStdString();
     QThread::msleep(10);

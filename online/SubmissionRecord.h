@@ -13,7 +13,8 @@ struct SubmissionRecord
     // cut off, an HTTP error). Kept apart from 0 so that such a failure never passes for a
     // registration and never costs the player the best score.
     static constexpr std::int32_t kNoAnswer = -2;
-    static constexpr std::size_t kMaxLoginLength = 128;
+    // The longest login the service takes; a longer stored one is cut to this.
+    static constexpr int kMaxLoginLength = 64;
 
     // Texts in UTF-8; the form sends them in Latin-1. The password lives in memory only.
     std::string login;

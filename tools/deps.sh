@@ -7,10 +7,12 @@ varnesk_packages=(
     libopenal-dev libopenal1
     libsdl2-dev libsdl2-2.0-0
     libgtest-dev libgmock-dev libbenchmark-dev
+    scdoc
 )
 varnesk_test_packages=(
     python3 python3-pil python3-numpy fonts-dejavu-core
     xvfb xauth xdotool openbox sox clang-format git
+    desktop-file-utils appstream lintian dpkg-dev file
 )
 
 varnesk_install() {

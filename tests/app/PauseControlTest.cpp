@@ -1,6 +1,6 @@
 #include "app/PauseControl.h"
 
-#include "app/VirtualClock.h"
+#include "devices/VirtualClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "app/RecordedDemo.h"
 
-#include "app/VirtualClock.h"
+#include "devices/VirtualClock.h"
 #include "tests/app/ScriptedKeySource.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "app/PauseSwitch.h"
 #include "app/QtKeyState.h"
 #include "app/SettingsKey.h"
-#include "app/VirtualClock.h"
+#include "devices/VirtualClock.h"
 #include "display/MainWindow.h"
 #include "display/Palette.h"
 

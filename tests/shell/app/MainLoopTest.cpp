@@ -5,9 +5,9 @@
 #include "app/KeyScript.h"
 #include "app/PauseControl.h"
 #include "app/RecordedDemo.h"
-#include "app/ScriptedKeys.h"
 #include "app/SettingsKey.h"
-#include "app/VirtualClock.h"
+#include "devices/ScriptedKeys.h"
+#include "devices/VirtualClock.h"
 #include "display/MainWindow.h"
 #include "game/GameContext.h"
 #include "game/GameWorld.h"
@@ -73,12 +73,7 @@ protected:
 class DesktopLoop : public ::testing::Test
 {
 protected:
-    DesktopLoop()
-    {
-        settings.openFile(dir.filePath("VarneskRescue.ini"));
-        currentTarget = &window.frameBuffer();
-    }
-    ~DesktopLoop() override { currentTarget = nullptr; }
+    DesktopLoop() { settings.openFile(dir.filePath("VarneskRescue.ini")); }
 
     // Builds the game on the given clock and keys; the settings are read first, as at start.
     void start(Clock& gameClock, KeySource& gameKeys)
@@ -90,7 +85,7 @@ protected:
     }
     void start() { start(clock, keys); }
 
-    std::int32_t phase() { return driver->world().phase(); }
+    GamePhase phase() { return driver->world().phase(); }
 
     QTemporaryDir dir;
     SettingsKey settings;
@@ -191,17 +186,17 @@ TEST_F(DesktopLoop, RegistrationOnlyFromTheTitleOrAFinishedGameWithAScore)
     window.setCommand(Command::kRegister);
     loop->runPass();
     EXPECT_EQ(loop->loginDialogs, 0) << "no best score yet";
-    state.bestScore.setValue(81);
+    state.bestScore = 80;
     window.setCommand(Command::kRegister);
     loop->runPass();
     EXPECT_EQ(loop->loginDialogs, 1);
     EXPECT_FALSE(driver->registerRequested);
 
-    for (int i = 0; i < 200 && phase() != static_cast<int>(GamePhase::Playing); ++i) {
+    for (int i = 0; i < 200 && phase() != GamePhase::Playing; ++i) {
         keys.setHeld(i % 2 == 0 ? keyBit(Key::Space) : 0);
         loop->runPass();
     }
-    ASSERT_EQ(phase(), static_cast<int>(GamePhase::Playing));
+    ASSERT_EQ(phase(), GamePhase::Playing);
     window.setCommand(Command::kRegister);
     loop->runPass();
     EXPECT_EQ(loop->loginDialogs, 1) << "ignored during a game";
