@@ -364,14 +364,16 @@ TEST_F(DesktopLoop, PausedPassesStillAnswerTheMenu)
     PauseControl pause(real);
     start(pause, keys);
     loop->setPause(&pause);
+    std::ostringstream trace;
+    loop->setTrace(&trace);
     loop->runPass();
     pause.pause();
-    const std::uint32_t passes = loop->passCount();
+    const std::string ticks = trace.str();
     const std::uint32_t readings = pause.now();
     window.setCommand(Command::kHowToPlay);
     loop->runPass();
     EXPECT_EQ(loop->infoDialogs, std::vector<int>{4});
-    EXPECT_EQ(loop->passCount(), passes) << "no tick while paused";
+    EXPECT_EQ(trace.str(), ticks) << "no tick while paused";
     EXPECT_EQ(pause.now(), readings);
     EXPECT_TRUE(pause.isPaused()) << "a dialog leaves the pause as it is";
     window.setCommand(Command::kNewGame);
