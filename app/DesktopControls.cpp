@@ -109,7 +109,7 @@ void DesktopControls::takeScreenshot()
     const int factor = scale ? scale() : 1;
     if (writeScreenshot(window_.playfieldImage(), factor, path)) {
         lastScreenshot_ = path;
-        showNotice(QStringLiteral("bild sparad / screenshot saved: ") + QFileInfo(path).fileName());
+        showNotice(QStringLiteral("bild sparad / screenshot saved"));
     } else {
         lastScreenshot_.clear();
         showNotice(QStringLiteral("kunde inte spara bilden / cannot save the screenshot in ") +
