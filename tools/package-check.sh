@@ -61,7 +61,13 @@ check_tree() {
     local exec icon
     exec=$(sed -n 's/^Exec=//p' "$desktop")
     icon=$(sed -n 's/^Icon=//p' "$desktop")
-    [ -x "$root/$bindir/${exec%% *}" ] || fail "Exec=$exec is not a program in $bindir"
+    local program=${exec%% *}
+    case $program in
+        /usr/*) program=$root/${program#/usr/} ;;
+        *) program=$root/$bindir/$program ;;
+    esac
+    [ -x "$program" ] && [ "$program" -ef "$root/$bindir/varnesk-rescue" ] ||
+        fail "Exec=$exec is not the program in $bindir"
     [ "$icon" = "$app_id" ] || fail "Icon=$icon is not the app id"
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         fail "the metainfo does not launch $app_id.desktop"
@@ -82,6 +88,13 @@ check_tree() {
     done
     zcat "$root/share/man/man6/varnesk-rescue.6.gz" | grep -q '^\.TH "varnesk-rescue" "6"' ||
         fail "the manual page has no .TH line"
+    # Every option the program lists in --help has its own entry in the manual page.
+    local page option
+    page=$(zcat "$root/share/man/man6/varnesk-rescue.6.gz")
+    for option in $("$root/$bindir/varnesk-rescue" --help | sed -n 's/^ \+\(--[a-z][a-z-]*\).*/\1/p'); do
+        grep -q "^\\\\fB${option}\\\\fR" <<<"$page" ||
+            fail "the manual page lacks $option: add it to packaging/varnesk-rescue.6.scd"
+    done
     local version
     version=$("$root/$bindir/varnesk-rescue" --version)
     [[ $version == "varnesk-rescue "[0-9]* ]] || fail "--version said: $version"

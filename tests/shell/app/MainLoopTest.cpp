@@ -1,13 +1,18 @@
 #include "app/MainLoop.h"
 
+#include "app/DesktopProgram.h"
+
 #include "app/GameDriver.h"
 #include "app/HeadlessRun.h"
 #include "app/KeyScript.h"
+#include "app/PassSource.h"
 #include "app/PauseControl.h"
+#include "app/ProgramState.h"
 #include "app/RecordedDemo.h"
 #include "app/SettingsKey.h"
 #include "devices/ScriptedKeys.h"
 #include "devices/VirtualClock.h"
+#include "display/Commands.h"
 #include "display/MainWindow.h"
 #include "game/GameContext.h"
 #include "game/GameWorld.h"
@@ -53,7 +58,7 @@ public:
     WanderingClock* dialogClock = nullptr;
 
 protected:
-    void runInfoDialog(int textIndex) override
+    bool runInfoDialog(int textIndex) override
     {
         infoDialogs.push_back(textIndex);
         instructionsSettingAtOpen.push_back(settings.readDword("hasDisplayedInstructions"));
@@ -61,6 +66,7 @@ protected:
             dialogClock->time += 5000; // the user reads for five seconds
         }
         resyncClock();
+        return true;
     }
     bool runLoginDialog() override
     {
@@ -75,15 +81,16 @@ class DesktopLoop : public ::testing::Test
 protected:
     DesktopLoop() { settings.openFile(dir.filePath("VarneskRescue.ini")); }
 
-    // Builds the game on the given clock and keys; the settings are read first, as at start.
-    void start(Clock& gameClock, KeySource& gameKeys)
+    // Builds the game on the given source; the settings are read first, as at start.
+    void start(PassSource& source)
     {
         startup = readStartupSettings(settings, state);
-        context = std::make_unique<GameContext>(gameClock, gameKeys, sound, window.frameBuffer());
+        context = std::make_unique<GameContext>(source.clock(), source.keys(), sound,
+                                                window.frameBuffer());
         driver = std::make_unique<GameDriver>(*context);
-        loop = std::make_unique<NotingLoop>(window, *context, *driver, state, settings, gameKeys);
+        loop = std::make_unique<NotingLoop>(window, *context, *driver, state, settings, source);
     }
-    void start() { start(clock, keys); }
+    void start() { start(live); }
 
     GamePhase phase() { return driver->world().phase(); }
 
@@ -92,6 +99,7 @@ protected:
     MainWindow window;
     WanderingClock clock;
     ScriptedKeys keys;
+    LiveSource live{clock, keys};
     SoundDevice sound;
     ProgramState state;
     StartupSettings startup;
@@ -215,11 +223,8 @@ TEST_F(DesktopLoop, HeldF1AsksForANewGameEveryPass)
 TEST_F(DesktopLoop, RecordedGameReplaysWithoutAWindowToTheSameTrace)
 {
     std::ostringstream demoText;
-    DemoRecorder recorder(demoText);
-    RecordingClock recordingClock(clock, recorder);
-    RecordingKeySource recordingKeys(keys, recorder);
-    start(recordingClock, recordingKeys);
-    loop->setRecorder(&recorder);
+    RecordingSource recording(live, demoText);
+    start(recording);
     loop->dialogClock = &clock;
     std::ostringstream trace;
     loop->setTrace(&trace);
@@ -251,7 +256,7 @@ TEST_F(DesktopLoop, RecordedGameReplaysWithoutAWindowToTheSameTrace)
         }
         loop->runPass();
     }
-    recorder.finish();
+    recording.recorder()->finish();
     ASSERT_EQ(loop->infoDialogs, (std::vector<int>{0, 4}));
 
     HeadlessOptions options;
@@ -297,17 +302,15 @@ PlayedGame PausedLoop::playRecorded(std::uint32_t pausedPasses)
     PlayedGame played;
     VirtualClock real(70000);
     PauseControl pause(real);
+    LiveSource liveSource(pause, keys);
     std::ostringstream demoText;
-    DemoRecorder recorder(demoText);
-    RecordingClock recordingClock(pause, recorder);
-    RecordingKeySource recordingKeys(keys, recorder);
-    start(recordingClock, recordingKeys);
-    loop->setRecorder(&recorder);
+    RecordingSource recording(liveSource, demoText);
+    start(recording);
     loop->setPause(&pause);
     std::ostringstream trace;
     loop->setTrace(&trace);
     const std::pair<std::uint32_t, std::uint32_t> steps[] = {
-        {5, keyBit(Key::Space)}, {6, 0}, {40, keyBit(Key::Up)}, {41, 0},
+        {5, keyBit(Key::Space)}, {6, 0},  {40, keyBit(Key::Up)},   {41, 0},
         {60, keyBit(Key::Up)},   {61, 0}, {90, keyBit(Key::Left)}, {91, 0},
     };
     std::size_t next = 0;
@@ -328,7 +331,7 @@ PlayedGame PausedLoop::playRecorded(std::uint32_t pausedPasses)
         }
         loop->runPass();
     }
-    recorder.finish();
+    recording.recorder()->finish();
     played.trace = trace.str();
     played.demo = demoText.str();
     played.realEnd = real.now();
@@ -362,7 +365,8 @@ TEST_F(DesktopLoop, PausedPassesStillAnswerTheMenu)
 {
     VirtualClock real(1000);
     PauseControl pause(real);
-    start(pause, keys);
+    LiveSource source(pause, keys);
+    start(source);
     loop->setPause(&pause);
     std::ostringstream trace;
     loop->setTrace(&trace);
