@@ -20,6 +20,8 @@ step release-tests ctest --preset release -j"$jobs"
 step asan-configure cmake --preset asan
 step asan-build cmake --build --preset asan -j"$jobs"
 step asan-tests ctest --preset asan -j"$jobs"
+step core-shape /usr/bin/python3 tools/check_core.py
+step clang-tidy tools/run_tidy.sh build/release
 step formatting sh -c "git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror"
 step generated-resources /usr/bin/python3 tools/assets/generate.py --check
 step install-layout tools/package-check.sh install build/release
