@@ -97,10 +97,10 @@ void DesktopControls::storeVolume()
     applyVolume();
     settings_.writeDword("volume", static_cast<std::uint32_t>(volume_.level()));
     settings_.writeDword("muted", volume_.isMuted() ? 1 : 0);
-    showNotice(volume_.isMuted() ? QStringLiteral("ljud av / muted")
-                                 : QStringLiteral("volym / volume %1 / %2")
-                                       .arg(volume_.level())
-                                       .arg(Volume::kSteps));
+    showNotice(
+        volume_.isMuted()
+            ? QStringLiteral("ljud av / muted")
+            : QStringLiteral("volym / volume %1 / %2").arg(volume_.level()).arg(Volume::kSteps));
 }
 
 void DesktopControls::takeScreenshot()

@@ -68,8 +68,7 @@ bool DesktopKeys::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     }
     // A held volume key repeats; the others act once. Releases are only kept from the game.
-    const bool repeats =
-        *action == DesktopAction::VolumeDown || *action == DesktopAction::VolumeUp;
+    const bool repeats = *action == DesktopAction::VolumeDown || *action == DesktopAction::VolumeUp;
     if (event->type() == QEvent::KeyPress && (repeats || !key.isAutoRepeat()) && onAction) {
         onAction(*action);
     }

@@ -11,8 +11,8 @@ const QString kIdentityFile = QStringLiteral("ComputerID.conf");
 
 QString formerIdentityFile(const QString& configRoot)
 {
-    return QDir(configRoot).filePath(QLatin1String(kFormerIdentityOrganisation) + '/' +
-                                     kIdentityFile);
+    return QDir(configRoot)
+        .filePath(QLatin1String(kFormerIdentityOrganisation) + '/' + kIdentityFile);
 }
 
 // On a file system that ignores case the two folders are one, and nothing needs moving.

@@ -20,9 +20,9 @@ bool writeScreenshot(const QImage& playfield, int scale, const QString& path)
     if (playfield.isNull() || scale < 1 || !QDir().mkpath(QFileInfo(path).absolutePath())) {
         return false;
     }
-    const QImage picture = scale == 1 ? playfield
-                                      : playfield.scaled(playfield.size() * scale,
-                                                         Qt::IgnoreAspectRatio,
-                                                         Qt::FastTransformation);
+    const QImage picture = scale == 1
+                               ? playfield
+                               : playfield.scaled(playfield.size() * scale, Qt::IgnoreAspectRatio,
+                                                  Qt::FastTransformation);
     return picture.save(path, "PNG");
 }

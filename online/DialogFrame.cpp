@@ -23,8 +23,8 @@ protected:
             dialog_.isMinimized()) {
             // After the state change has been handled, not inside it.
             QTimer::singleShot(0, &dialog_, [this] {
-                if (QWidget* game = dialog_.parentWidget() ? dialog_.parentWidget()->window()
-                                                           : nullptr;
+                if (QWidget* game =
+                        dialog_.parentWidget() ? dialog_.parentWidget()->window() : nullptr;
                     game != nullptr && game->isMinimized()) {
                     game->showNormal();
                 }

@@ -68,9 +68,9 @@ void InfoDialog::fitToText()
     const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
     const int frame = 2 * view.frameWidth();
     const int margin = ui_->text->x();
-    const int lineWidth = std::clamp(metrics.averageCharWidth() * kLineCharacters,
-                                     ui_->text->width() - frame,
-                                     available.width() * 4 / 5 - 2 * margin - frame);
+    const int lineWidth =
+        std::clamp(metrics.averageCharWidth() * kLineCharacters, ui_->text->width() - frame,
+                   available.width() * 4 / 5 - 2 * margin - frame);
 
     // Measured line by line as the view lays the text out: each paragraph wrapped at the
     // width inside the document's margins, leading included.

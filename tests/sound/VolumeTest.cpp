@@ -19,12 +19,12 @@ TEST(Volume, StepsMuteAndGain)
         {"", 10, false, 1.0f},
         {"d", 9, false, 0.81f},
         {"ddddd", 5, false, 0.25f},
-        {"u", 10, false, 1.0f},             // no louder than the game's own level
-        {"dddddddddddd", 0, false, 0.0f},   // no lower than silence
+        {"u", 10, false, 1.0f},           // no louder than the game's own level
+        {"dddddddddddd", 0, false, 0.0f}, // no lower than silence
         {"m", 10, true, 0.0f},
         {"mm", 10, false, 1.0f},
         {"ddm", 8, true, 0.0f},
-        {"ddmu", 9, false, 0.81f},          // a change of volume ends the mute
+        {"ddmu", 9, false, 0.81f}, // a change of volume ends the mute
         {"mdd", 8, false, 0.64f},
     };
     for (const auto& c : cases) {

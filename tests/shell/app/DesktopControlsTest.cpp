@@ -137,12 +137,9 @@ TEST_F(Controls, VolumeAndMuteAreRememberedAfterARestart)
         int level;
         bool muted;
     } steps[] = {
-        {Qt::Key_Minus, Qt::NoModifier, 9, false},
-        {Qt::Key_Down, Qt::ControlModifier, 8, false},
-        {Qt::Key_Up, Qt::ControlModifier, 9, false},
-        {Qt::Key_Minus, Qt::KeypadModifier, 8, false},
-        {Qt::Key_M, Qt::NoModifier, 8, true},
-        {Qt::Key_Plus, Qt::ShiftModifier, 9, false},
+        {Qt::Key_Minus, Qt::NoModifier, 9, false},   {Qt::Key_Down, Qt::ControlModifier, 8, false},
+        {Qt::Key_Up, Qt::ControlModifier, 9, false}, {Qt::Key_Minus, Qt::KeypadModifier, 8, false},
+        {Qt::Key_M, Qt::NoModifier, 8, true},        {Qt::Key_Plus, Qt::ShiftModifier, 9, false},
         {Qt::Key_M, Qt::NoModifier, 9, true},
     };
     for (const auto& step : steps) {
@@ -192,9 +189,12 @@ TEST_F(Controls, PauseWhenInactiveOptionAndSetting)
         bool pauses;
         const char* storedAfter;
     } cases[] = {
-        {nullptr, std::nullopt, true, nullptr}, {"0", std::nullopt, false, "0"},
-        {"1", std::nullopt, true, "1"},         {"1", false, false, "0"},
-        {"0", true, true, "1"},                 {nullptr, false, false, "0"},
+        {nullptr, std::nullopt, true, nullptr},
+        {"0", std::nullopt, false, "0"},
+        {"1", std::nullopt, true, "1"},
+        {"1", false, false, "0"},
+        {"0", true, true, "1"},
+        {nullptr, false, false, "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.stored ? c.stored : "unset") + " " +

@@ -18,8 +18,8 @@ protected:
         if (!pads.isAvailable()) {
             GTEST_SKIP() << "SDL's game controllers cannot start here";
         }
-        index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
-                                          SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+        index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                          SDL_CONTROLLER_BUTTON_MAX, 0);
         ASSERT_GE(index, 0) << SDL_GetError();
         settle();
         ASSERT_EQ(pads.padCount(), 1) << "the pad is seen when plugged in";
@@ -73,10 +73,14 @@ TEST_F(VirtualPad, ButtonsAreTheGameKeys)
         SDL_GameControllerButton button;
         const char* keys;
     } cases[] = {
-        {SDL_CONTROLLER_BUTTON_DPAD_UP, "U"},    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "D"},
-        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "L"},  {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "R"},
-        {SDL_CONTROLLER_BUTTON_A, "S"},          {SDL_CONTROLLER_BUTTON_START, "S"},
-        {SDL_CONTROLLER_BUTTON_BACK, "F"},       {SDL_CONTROLLER_BUTTON_B, "-"},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, "U"},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "D"},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "L"},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "R"},
+        {SDL_CONTROLLER_BUTTON_A, "S"},
+        {SDL_CONTROLLER_BUTTON_START, "S"},
+        {SDL_CONTROLLER_BUTTON_BACK, "F"},
+        {SDL_CONTROLLER_BUTTON_B, "-"},
         {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "-"},
     };
     for (const auto& c : cases) {
@@ -107,11 +111,11 @@ TEST_F(VirtualPad, LeftStickIsTheCursorKeysWithAMargin)
         int value;
         const char* keys;
     } steps[] = {
-        {SDL_CONTROLLER_AXIS_LEFTX, 10000, "-"},  // not far enough
-        {SDL_CONTROLLER_AXIS_LEFTX, 20000, "R"},  {SDL_CONTROLLER_AXIS_LEFTX, 10000, "R"},
-        {SDL_CONTROLLER_AXIS_LEFTX, 5000, "-"},   {SDL_CONTROLLER_AXIS_LEFTX, -32768, "L"},
+        {SDL_CONTROLLER_AXIS_LEFTX, 10000, "-"}, // not far enough
+        {SDL_CONTROLLER_AXIS_LEFTX, 20000, "R"},   {SDL_CONTROLLER_AXIS_LEFTX, 10000, "R"},
+        {SDL_CONTROLLER_AXIS_LEFTX, 5000, "-"},    {SDL_CONTROLLER_AXIS_LEFTX, -32768, "L"},
         {SDL_CONTROLLER_AXIS_LEFTY, -20000, "UL"}, {SDL_CONTROLLER_AXIS_LEFTX, 0, "U"},
-        {SDL_CONTROLLER_AXIS_LEFTY, 32767, "D"},  {SDL_CONTROLLER_AXIS_LEFTY, 0, "-"},
+        {SDL_CONTROLLER_AXIS_LEFTY, 32767, "D"},   {SDL_CONTROLLER_AXIS_LEFTY, 0, "-"},
         {SDL_CONTROLLER_AXIS_RIGHTX, 32767, "-"}, // the right stick is not used
     };
     for (const auto& step : steps) {

@@ -76,8 +76,7 @@ TEST(InfoDialog, SizedToItsTextWithAScrollBarOnlyWhenTheScreenIsTooSmall)
             EXPECT_FALSE(scroll->isVisible());
             // No half-empty box either: the text fills all but the last line's slack.
             const int lines = text->document()->lineCount();
-            EXPECT_LT(text->viewport()->height(),
-                      (lines + 3) * text->fontMetrics().lineSpacing());
+            EXPECT_LT(text->viewport()->height(), (lines + 3) * text->fontMetrics().lineSpacing());
         } else {
             EXPECT_GT(scroll->maximum(), 0);
         }
@@ -96,7 +95,8 @@ TEST(InfoDialog, AMinimisedDialogComesBack)
 {
     QWidget game;
     game.show();
-    InfoDialog dialog(4, [] {}, &game);
+    InfoDialog dialog(
+        4, [] {}, &game);
     dialog.show();
     dialog.setWindowState(Qt::WindowMinimized);
     QCoreApplication::processEvents();
