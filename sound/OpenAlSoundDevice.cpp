@@ -241,18 +241,19 @@ void OpenAlSoundDevice::setGain(float gain)
     }
 }
 
-std::string OpenAlSoundDevice::noDeviceLine()
+std::string OpenAlSoundDevice::noDeviceLine(bool verbose)
 {
-    return "varnesk-rescue: no sound device could be opened, so the game plays in silence; "
-           "for sound, check that an output device is connected and not in use by another "
-           "program (start with --verbose to see why)";
+    return std::string("varnesk-rescue: no sound device could be opened, so the game plays "
+                       "in silence; for sound, check that an output device is connected and "
+                       "not in use by another program") +
+           (verbose ? "" : " (start with --verbose to see why)");
 }
 
 bool OpenAlSoundDevice::openBackend()
 {
     if (!openQuietly()) {
         if (!noticeGiven_ && notice) {
-            notice(noDeviceLine());
+            notice(noDeviceLine(verbose_));
         }
         noticeGiven_ = true;
         return false;

@@ -40,8 +40,9 @@ public:
     // Told once per run, the first time no output can be opened: the line the player sees.
     std::function<void(const std::string& line)> notice;
 
-    // The line that says there is no sound and how to get it.
-    static std::string noDeviceLine();
+    // The line that says there is no sound and how to get it; the verbose run has already
+    // shown the sound system's reasons.
+    static std::string noDeviceLine(bool verbose);
 
 protected:
     bool openBackend() override;
