@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
+#include "app/DesktopProgram.h"
 #include "app/FileArguments.h"
 #include "app/HeadlessRun.h"
-#include "app/MainLoop.h"
 
 #include <cstdlib>
 #include <iostream>

@@ -1,5 +1,8 @@
 #include "app/RecordedDemo.h"
 
+#include "app/DemoPlayer.h"
+#include "app/DemoRecorder.h"
+
 #include "devices/VirtualClock.h"
 #include "tests/app/ScriptedKeySource.h"
 

@@ -3,9 +3,12 @@
 // goes to a score server on the loopback interface, and afterwards the login is kept for the
 // next run while the password is nowhere on disk.
 
+#include "app/DesktopProgram.h"
 #include "app/GameDriver.h"
 #include "app/KeyScript.h"
 #include "app/MainLoop.h"
+#include "app/PassSource.h"
+#include "app/ProgramState.h"
 #include "app/SettingsKey.h"
 #include "devices/ScriptedKeys.h"
 #include "devices/VirtualClock.h"
@@ -67,15 +70,13 @@ TEST(Registration, NewBestIsOfferedRegisteredAndOnlyTheLoginKept)
 
     MainWindow window;
     const KeyScript script = carefulPlayer();
-    VirtualClock clock(script.clock);
-    ScriptedKeys keys;
+    ScriptSource source(script);
     SoundDevice silent;
     ProgramState state;
     readStartupSettings(settings, state);
-    GameContext context(clock, keys, silent, window.frameBuffer());
+    GameContext context(source.clock(), source.keys(), silent, window.frameBuffer());
     GameDriver driver(context);
-    PageNotingLoop loop(window, context, driver, state, settings, keys);
-    loop.setKeyScript(&script, &keys);
+    PageNotingLoop loop(window, context, driver, state, settings, source);
     loop.setOnline(online, MachineIdentity{}, QString());
 
     int prompts = 0;
