@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
 varnesk_install "${varnesk_packages[@]}"
+<<<<<<< HEAD
 mkdir -p build
 log=build/play-build.log
 failed() {
@@ -17,4 +18,8 @@ if [ ! -x build/play/varnesk-rescue ]; then
     echo "play.sh: building the game for the first time (a minute or two)"
 fi
 cmake --build --preset play -j"$(nproc)" >>"$log" 2>&1 || failed
+=======
+cmake --preset play >/dev/null
+cmake --build --preset play -j"$(nproc)" --target varnesk-rescue
+>>>>>>> main
 exec ./build/play/varnesk-rescue "$@"

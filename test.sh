@@ -23,6 +23,8 @@ step asan-tests ctest --preset asan -j"$jobs"
 step fuzz-configure cmake --preset fuzz
 step fuzz-build cmake --build --preset fuzz -j"$jobs"
 step fuzz-run tools/fuzz.sh 5
+step core-shape /usr/bin/python3 tools/check_core.py
+step clang-tidy tools/run_tidy.sh build/release
 step formatting sh -c "git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror"
 step generated-resources /usr/bin/python3 tools/assets/generate.py --check
 step install-layout tools/package-check.sh install build/release

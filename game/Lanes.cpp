@@ -16,6 +16,9 @@ LaneMover* makeMover(GameContext& context, ImageSet& images, float cursor, int w
 {
     auto* mover = new LaneMover(context, &images);
     // The mover covers the stretch of the lane that ends at the cursor.
+    // Kept on purpose: the half width is a whole number, so an odd-width vehicle sits half a
+    // pixel right of the middle; every stored layout depends on it.
+    // NOLINTNEXTLINE(bugprone-integer-division)
     mover->setPosition(cursor - static_cast<float>(width / 2), 0.0f);
     return mover;
 }

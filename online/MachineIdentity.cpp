@@ -122,7 +122,7 @@ ProgramFileSum programFileCrc(const std::string& path)
         return sum;
     }
     // Read in blocks: the same sum as one byte at a time, without a call per byte.
-    std::vector<std::uint8_t> block(64 * 1024);
+    std::vector<std::uint8_t> block(std::size_t{64} * 1024);
     for (;;) {
         const std::size_t got = std::fread(block.data(), 1, block.size(), file.get());
         if (got == 0) {

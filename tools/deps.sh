@@ -10,8 +10,8 @@ varnesk_packages=(
 varnesk_test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev imagemagick
     python3 python3-pil python3-numpy fonts-dejavu-core
-    xvfb xauth xdotool openbox sox clang-format git
-    desktop-file-utils appstream lintian dpkg-dev file
+    xvfb xauth xdotool openbox sox clang-format clang-tidy git
+    desktop-file-utils appstream lintian dpkg-dev fakeroot file
 )
 
 varnesk_install() {

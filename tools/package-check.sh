@@ -2,8 +2,9 @@
 # Checks what the install rules and the Debian package put on a machine: installs into a
 # temporary prefix and unpacks the package into a temporary root, compares both layouts
 # with the expected file list, validates the desktop entry and the AppStream metainfo, runs
-# lintian (every finding not overridden with a reason fails), and checks that the entry's
-# program and icon resolve inside the package.
+# lintian (every finding not overridden with a reason fails), checks that the entry's
+# program and icon resolve inside the package, and has dpkg install and purge it in an
+# empty root.
 #   tools/package-check.sh install [BUILD_DIR]   the `cmake --install` tree
 #   tools/package-check.sh deb [BUILD_DIR]       the Debian package made by CPack
 set -euo pipefail
@@ -61,7 +62,13 @@ check_tree() {
     local exec icon
     exec=$(sed -n 's/^Exec=//p' "$desktop")
     icon=$(sed -n 's/^Icon=//p' "$desktop")
-    [ -x "$root/$bindir/${exec%% *}" ] || fail "Exec=$exec is not a program in $bindir"
+    local program=${exec%% *}
+    case $program in
+        /usr/*) program=$root/${program#/usr/} ;;
+        *) program=$root/$bindir/$program ;;
+    esac
+    [ -x "$program" ] && [ "$program" -ef "$root/$bindir/varnesk-rescue" ] ||
+        fail "Exec=$exec is not the program in $bindir"
     [ "$icon" = "$app_id" ] || fail "Icon=$icon is not the app id"
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         fail "the metainfo does not launch $app_id.desktop"
@@ -82,6 +89,13 @@ check_tree() {
     done
     zcat "$root/share/man/man6/varnesk-rescue.6.gz" | grep -q '^\.TH "varnesk-rescue" "6"' ||
         fail "the manual page has no .TH line"
+    # Every option the program lists in --help has its own entry in the manual page.
+    local page option
+    page=$(zcat "$root/share/man/man6/varnesk-rescue.6.gz")
+    for option in $("$root/$bindir/varnesk-rescue" --help | sed -n 's/^ \+\(--[a-z][a-z-]*\).*/\1/p'); do
+        grep -q "^\\\\fB${option}\\\\fR" <<<"$page" ||
+            fail "the manual page lacks $option: add it to packaging/varnesk-rescue.6.scd"
+    done
     local version
     version=$("$root/$bindir/varnesk-rescue" --version)
     [[ $version == "varnesk-rescue "[0-9]* ]] || fail "--version said: $version"
@@ -109,9 +123,27 @@ dpkg-deb -x "$deb" "$work/root"
 [ -z "$(find "$work/root" -mindepth 1 -maxdepth 1 ! -name usr)" ] || fail "the package installs outside /usr"
 same_layout "$work/root/usr" games
 check_tree "$work/root/usr" games
+# dpkg itself installs the package into an empty root of its own (its dependencies are not
+# there, hence --force-depends), lists the expected files, and purges it leaving nothing.
+droot=$work/dpkg-root
+mkdir -p "$droot/var/lib/dpkg/info" "$droot/var/lib/dpkg/updates"
+touch "$droot/var/lib/dpkg/status"
+fakeroot dpkg --root="$droot" --force-not-root --force-depends -i "$deb" >"$work/dpkg.log" 2>&1 ||
+    { cat "$work/dpkg.log"; fail "dpkg could not install the package"; }
+[ "$(dpkg --root="$droot" -s varnesk-rescue | sed -n 's/^Status: //p')" = "install ok installed" ] ||
+    fail "dpkg does not list the package as installed"
+diff -u <(expected_files games | sed 's|^|/usr/|' | LC_ALL=C sort) \
+    <(dpkg --root="$droot" -L varnesk-rescue | while read -r path; do
+        [ -d "$droot$path" ] || echo "$path"
+    done | LC_ALL=C sort) || fail "dpkg -L lists other files (- expected, + listed)"
+fakeroot dpkg --root="$droot" --force-not-root --purge varnesk-rescue >>"$work/dpkg.log" 2>&1 ||
+    { cat "$work/dpkg.log"; fail "dpkg could not remove the package"; }
+left=$(cd "$droot" && find . -mindepth 1 ! -path './var' ! -path './var/lib' ! -path './var/lib/dpkg' \
+    ! -path './var/lib/dpkg/*')
+[ -z "$left" ] || fail "left after purging: $left"
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libopenal1; do
     [[ ", $depends," == *", $lib "* ]] || fail "Depends lacks $lib: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
-echo "package-check: $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB): layout, entry, metainfo, lintian and dependencies pass"
+echo "package-check: $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB): layout, entry, metainfo, lintian, dependencies, install and purge pass"

@@ -141,17 +141,20 @@ def colon_open(fnt):
 def fit_font(text, width, size, **kw):
     """The largest font up to size in which text fits in width. When that size
     would join the dots of a colon in text, the condensed face is used: it
-    fits a size at which they stay apart."""
+    fits a size at which they stay apart (and a text for which neither face
+    keeps them apart is refused)."""
     f = font(6, **kw)
     for s in range(size, 6, -1):
         if text_width(text, font(s, **kw)) <= width:
             f = font(s, **kw)
             break
-    if ":" in text and not colon_open(f) and not kw.get("condensed"):
+    if ":" not in text or colon_open(f):
+        return f
+    if not kw.get("condensed"):
         narrow = fit_font(text, width, size, **dict(kw, condensed=True))
         if colon_open(narrow):
             return narrow
-    return f
+    raise ValueError("no size of the font keeps the colons of %r apart in %d pixels" % (text, width))
 
 
 # A small pixel font, 5 pixels high, drawn here: letter -> rows ('#' ink).
