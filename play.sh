@@ -5,7 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
 varnesk_install "${varnesk_packages[@]}"
-<<<<<<< HEAD
 mkdir -p build
 log=build/play-build.log
 failed() {
@@ -17,9 +16,5 @@ cmake --preset play >"$log" 2>&1 || failed
 if [ ! -x build/play/varnesk-rescue ]; then
     echo "play.sh: building the game for the first time (a minute or two)"
 fi
-cmake --build --preset play -j"$(nproc)" >>"$log" 2>&1 || failed
-=======
-cmake --preset play >/dev/null
-cmake --build --preset play -j"$(nproc)" --target varnesk-rescue
->>>>>>> main
+cmake --build --preset play -j"$(nproc)" --target varnesk-rescue >>"$log" 2>&1 || failed
 exec ./build/play/varnesk-rescue "$@"
