@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -40,11 +42,18 @@ InfoDialog::InfoDialog(int textIndex, std::function<void()> onOk, QWidget* paren
     setWindowTitle(info.title);
     ui_->text->setPlainText(info.text);
     fitToText();
-    // Black text on white, whatever the desktop's colours.
+    // The stock light-grey control, with black text on white bands behind the text of each
+    // line only, whatever the desktop's colours.
     QPalette colours = ui_->text->palette();
-    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Base, kControlGrey);
     colours.setColor(QPalette::Text, Qt::black);
     ui_->text->setPalette(colours);
+    QTextCharFormat onWhite;
+    onWhite.setBackground(Qt::white);
+    onWhite.setForeground(Qt::black);
+    QTextCursor all(ui_->text->document());
+    all.select(QTextCursor::Document);
+    all.mergeCharFormat(onWhite);
     connect(ui_->okButton, &QPushButton::clicked, this, &InfoDialog::confirm);
     ui_->okButton->setFocus();
 }
