@@ -1,15 +1,8 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
+#include "base/TextReader.h"
 
 namespace {
-
-bool parseTick(const std::string& text, std::uint32_t& tick)
-{
-    const char* end = text.data() + text.size();
-    auto [rest, failure] = std::from_chars(text.data(), end, tick);
-    return failure == std::errc() && rest == end && !text.empty();
-}
 
 // Checks the combinations that cannot work; returns the complaint or an empty text.
 std::string checkCombination(const CommandLineOptions& options)
@@ -74,6 +67,12 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args)
             options.timedemo = true;
         } else if (arg == "--nosound") {
             options.nosound = true;
+        } else if (arg == "--nomusic") {
+            options.nomusic = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
+        } else if (arg == "--autopause" || arg == "--no-autopause") {
+            options.pauseWhenInactive = arg == "--autopause";
         } else if (arg == "--record" || arg == "--playdemo" || arg == "--trace") {
             std::string& target = arg == "--record"     ? options.recordPath
                                   : arg == "--playdemo" ? options.playdemoPath
@@ -86,7 +85,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args)
             }
         } else if (arg == "--scale") {
             std::uint32_t scale = 0;
-            if (valueAt(1) == nullptr || !parseTick(args[i + 1], scale) || scale < 1 || scale > 4) {
+            if (valueAt(1) == nullptr || !parseDecimal(std::string_view(args[i + 1]), scale) ||
+                scale < 1 || scale > 4) {
                 return fail("--scale needs a whole number from 1 to 4");
             }
             options.scale = static_cast<int>(scale);
@@ -103,7 +103,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args)
                 return fail("--screenshot given twice");
             }
             std::uint32_t tick = 0;
-            if (valueAt(1) == nullptr || !parseTick(args[i + 1], tick) || valueAt(2) == nullptr) {
+            if (valueAt(1) == nullptr || !parseDecimal(std::string_view(args[i + 1]), tick) ||
+                valueAt(2) == nullptr) {
                 return fail("--screenshot needs a tick number and a file name");
             }
             options.screenshotTick = tick;
@@ -130,13 +131,19 @@ std::string helpText()
 {
     return "Usage: varnesk-rescue [OPTION]...\n"
            "Guide the people across the roads and the river to their houses.\n"
-           "Space or Return starts, the cursor keys steer, F1 starts a new game.\n"
+           "Space or Return starts, the cursor keys steer, F1 starts a new game, P pauses.\n"
+           "Volume: - and + (or Ctrl+Up and Ctrl+Down), M mutes; F12 saves a screenshot.\n"
            "\n"
            "  --help                  show this help and exit\n"
            "  --version               show the version and exit\n"
            "  --nosound               play without sound\n"
            "  --scale N               show the window at N times its size, 1 to 4 (also\n"
            "                          Ctrl+plus and Ctrl+minus; the last one is kept)\n"
+           "  --nomusic               play the sound effects without the music\n"
+           "  --verbose               show the sound system's own messages\n"
+           "  --autopause             pause when the window is minimised or loses the\n"
+           "                          focus (the default; remembered)\n"
+           "  --no-autopause          play on when the window loses the focus (remembered)\n"
            "  --record FILE           record the game played in the window as a demo\n"
            "  --playdemo FILE         replay a recorded demo or a key script\n"
            "  --headless              run without a window, sound or real clock\n"

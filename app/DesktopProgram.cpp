@@ -1,19 +1,25 @@
 #include "app/DesktopProgram.h"
 
 #include "app/CommandLine.h"
+#include "app/DesktopControls.h"
 #include "app/DisplaySettings.h"
 #include "app/FileText.h"
 #include "app/GameDriver.h"
+#include "app/GamepadSource.h"
 #include "app/KeyScript.h"
 #include "app/MainLoop.h"
+#include "app/MergedKeys.h"
 #include "app/PassSource.h"
+#include "app/PauseControl.h"
+#include "app/PauseSwitch.h"
 #include "app/ProgramState.h"
 #include "app/QtKeyState.h"
 #include "app/RecordedDemo.h"
+#include "app/SettingsFolder.h"
 #include "app/SettingsKey.h"
 #include "app/SteadyClock.h"
 #include "app/TraceLine.h"
-#include "display/Commands.h"
+#include "display/CommandTable.h"
 #include "display/FrameStats.h"
 #include "display/MainWindow.h"
 #include "display/PanelButton.h"
@@ -22,6 +28,7 @@
 #include "online/SubmissionRecord.h"
 #include "sound/OpenAlSoundDevice.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -48,24 +55,7 @@ OnlineSettings readOnlineSettings(const SettingsKey& settings)
 
 void createPanelButtons(MainWindow& window, const QString& webHostName)
 {
-    struct Row
-    {
-        QString caption;
-        int command;
-        int y;
-        int height;
-    };
-    const Row rows[] = {
-        {"Spelregler", Command::kRules, 2, 30},
-        {QString::fromUtf8("Tävlingsregler"), Command::kCompetitionRules, 32, 30},
-        {QStringLiteral("Om " VARNESK_SERVICE_NAME), Command::kAboutSwedish, 62, 30},
-        {"Registrera\nhigh-score", Command::kRegister, 92, 40},
-        {webHostName, Command::kServicePage, 132, 30},
-        {QStringLiteral(VARNESK_SPONSOR_NAME), Command::kSponsorPage, 162, 30},
-        // A blank filler down to the bottom edge; its command 0 does nothing.
-        {"", 0, 192, 207},
-    };
-    for (const Row& row : rows) {
+    for (const PanelRow& row : panelRows(webHostName)) {
         window.addButton(new PanelButton(row.caption, row.command, 322, row.y, 101, row.height));
     }
 }
@@ -106,9 +96,14 @@ int runDesktop(const CommandLineOptions& options)
     }
 
     // The settings, the online service and what this run starts from.
+    const QString configRoot = userConfigRoot();
+    if (!moveToOneFolder(configRoot)) {
+        std::cerr << "varnesk-rescue: cannot move the machine identifier into "
+                  << identityFilePath(configRoot).toStdString() << "; it stays where it is\n";
+    }
     SettingsKey settings;
     settings.open();
-    const MachineIdentity identity = startService(kGameId);
+    const MachineIdentity identity = startService(kGameId, identityFileToUse(configRoot));
     OnlineSettings online = readOnlineSettings(settings);
     if (!options.scoreHost.empty()) {
         if (!isScoreHostSetting(QString::fromStdString(options.scoreHost))) {
@@ -133,15 +128,22 @@ int runDesktop(const CommandLineOptions& options)
 
     // Where the game's clock readings and keys come from: the real ones, a recorded demo or
     // a key script replayed at the real pace, and any of them taped while it is read.
+    // A game played by hand reads the clock with the paused time left out, and a gamepad's
+    // buttons as the keys they stand for, so a demo or a trace holds a paused gamepad game
+    // as it would a keyboard one that was never paused.
     SteadyClock realClock;
+    PauseControl pauseClock(realClock);
     QtKeyState windowKeys(&window);
+    GamepadSource gamepad;
+    gamepad.accepting = [&window] { return window.isActiveWindow(); };
+    MergedKeys playerKeys(windowKeys, gamepad);
     std::unique_ptr<PassSource> chosen;
     if (isDemo) {
         chosen = std::make_unique<DemoSource>(demo, &realClock);
     } else if (!options.playdemoPath.empty()) {
         chosen = std::make_unique<ScriptSource>(script, &realClock);
     } else {
-        chosen = std::make_unique<LiveSource>(realClock, windowKeys);
+        chosen = std::make_unique<LiveSource>(pauseClock, playerKeys);
     }
     std::unique_ptr<RecordingSource> recording;
     if (recordFile.is_open()) {
@@ -149,7 +151,28 @@ int runDesktop(const CommandLineOptions& options)
     }
     PassSource& source = recording ? static_cast<PassSource&>(*recording) : *chosen;
 
+    if (!options.verbose) {
+        // OpenAL Soft's own log; a level the user set stays.
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+    }
     std::unique_ptr<SoundDevice> sound = createSoundDevice(!options.nosound);
+    auto* openAl = dynamic_cast<OpenAlSoundDevice*>(sound.get());
+    if (openAl != nullptr) {
+        openAl->setVerbose(options.verbose);
+        openAl->setMusicEnabled(!options.nomusic);
+        openAl->notice = [](const std::string& line) { std::cerr << line << '\n'; };
+    }
+    DesktopControls controls(window, settings, pauseClock, openAl);
+    controls.readSettings(options.pauseWhenInactive);
+    controls.scale = [&window] { return window.shownScale(); };
+    controls.pauseSwitch().releaseKeys = [&windowKeys, &gamepad] {
+        windowKeys.releaseAll();
+        gamepad.releaseAll();
+    };
+    if (!options.playdemoPath.empty()) {
+        // A replay runs on whether or not anyone watches; P still pauses it.
+        pauseClock.pausesWhenInactive = false;
+    }
     std::string problem;
     {
         GameContext context(source.clock(), source.keys(), *sound, window.frameBuffer());
@@ -157,6 +180,7 @@ int runDesktop(const CommandLineOptions& options)
         state.infoTextIndex = 0;
         MainLoop loop(window, context, driver, state, settings, source);
         loop.setTrace(trace.stream());
+        loop.setPause(&pauseClock);
         loop.setScreenshot(options.screenshotTick, options.screenshotPath);
         loop.setOnline(online, identity, startup.lastLogin);
         if (options.playdemoPath.empty()) {

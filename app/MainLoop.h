@@ -6,6 +6,7 @@
 
 #include "app/FrontEnd.h"
 #include "app/MainPass.h"
+#include "display/WindowStall.h"
 #include "online/MachineIdentity.h"
 #include "online/OnlineSettings.h"
 #include "online/SubmissionRecord.h"
@@ -21,6 +22,7 @@
 class GameDriver;
 class MainWindow;
 class PassSource;
+class PauseControl;
 class SettingsKey;
 struct GameContext;
 struct ProgramState;
@@ -43,6 +45,7 @@ public:
     {
         pass_.setScreenshot(tick, path);
     }
+    void setPause(PauseControl* pause) { pass_.setPause(pause); }
     // The score service of this run: its hosts, this computer's identity, and the login of
     // the last registration, which the login dialog offers first.
     void setOnline(const OnlineSettings& online, const MachineIdentity& identity,
@@ -79,6 +82,7 @@ protected:
 private:
     PassSource& source_;
     MainPass pass_;
+    WindowStall stall_;
     OnlineSettings online_ = defaultOnlineSettings();
     MachineIdentity identity_;
     // Keeps the typed login and password between the attempts of one run, never longer.

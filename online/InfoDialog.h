@@ -18,6 +18,9 @@ class InfoDialog : public QDialog
     Q_OBJECT
 
 public:
+    // The stock light-grey of the text box around its lines of text.
+    static constexpr QRgb kControlGrey = 0xFFC0C0C0;
+
     // onOk runs when "OK" is pressed, before the dialog closes. The texts name the service's
     // web site on webHost.
     InfoDialog(int textIndex, std::function<void()> onOk, QWidget* parent = nullptr,
@@ -31,10 +34,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Sizes the text view and the dialog to the text at the desktop's font.
+    void fitToText();
+    void placeView(int viewWidth, int viewHeight);
     void confirm();
 
     std::unique_ptr<Ui::InfoDialog> ui_;
     std::function<void()> onOk_;
+    // The tallest the text view may grow on this screen.
+    int highestView_ = 0;
 };
