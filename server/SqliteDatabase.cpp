@@ -122,6 +122,11 @@ std::unique_ptr<SqlDatabase> openSqliteDatabase(const std::string& path, std::st
         sqlite3_close_v2(db);
         return nullptr;
     }
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        error = path + " is read-only for this user";
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 5000);
     // WAL lets readers in other processes go on while one writes; NORMAL syncing in WAL mode
