@@ -132,8 +132,9 @@ std::unique_ptr<SqlDatabase> openSqliteDatabase(const std::string& path, std::st
     // WAL lets readers in other processes go on while one writes; NORMAL syncing in WAL mode
     // keeps every committed registration across a crash of the process.
     char* message = nullptr;
-    if (sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr,
-                     &message) != SQLITE_OK) {
+    if (sqlite3_exec(
+            db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-16384;",
+            nullptr, nullptr, &message) != SQLITE_OK) {
         error = "cannot use " + path + ": " + (message ? message : sqlite3_errmsg(db));
         sqlite3_free(message);
         sqlite3_close_v2(db);
