@@ -89,6 +89,7 @@ int post(const std::string& amount, int connections, int members, std::vector<in
         threads.emplace_back([&, c] {
             httplib::Client client("127.0.0.1", ports[static_cast<std::size_t>(c) % ports.size()]);
             client.set_keep_alive(true);
+            client.set_tcp_nodelay(true);
             client.set_read_timeout(30, 0);
             std::vector<double> mine;
             for (;;) {
