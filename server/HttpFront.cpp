@@ -192,7 +192,8 @@ struct HttpFront::Impl
         http.set_read_timeout(config.ioTimeoutSeconds, 0);
         http.set_write_timeout(config.ioTimeoutSeconds, 0);
         http.set_keep_alive_timeout(config.ioTimeoutSeconds);
-        http.set_keep_alive_max_count(100);
+        // A few requests per connection, so that connections beyond the workers get their turn.
+        http.set_keep_alive_max_count(5);
         // Replies are small and written at once; waiting to fill a segment only adds latency.
         http.set_tcp_nodelay(true);
         http.set_payload_max_length(config.maxBodyBytes);

@@ -8,7 +8,7 @@ set -euo pipefail
 build=${1:-build/release}
 server=$build/server/kelvara-server
 load=$build/server/kelvara-load
-seconds=${KELVARA_BENCH_SECONDS:-10}
+seconds=${KELVARA_BENCH_SECONDS:-8}
 cores=$(nproc)
 connections=$((cores * 2))
 members=20
