@@ -34,4 +34,5 @@ report benchmarks build/release/bench/gfx_bench --benchmark_min_time=0.2
 report window-benchmark /usr/bin/python3 bench/window_bench.py --xvfb \
     build/release/varnesk-rescue build/release/bench/minimal_qt_window
 report timedemo build/release/varnesk-rescue --headless --playdemo tests/traces/timedemo.keys --timedemo
+report score-service server/bench.sh build/release
 steps_end
