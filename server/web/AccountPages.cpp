@@ -2,13 +2,13 @@
 
 #include "online/InfoTextSource.h"
 #include "server/Config.h"
+#include "server/Passwords.h"
 #include "server/web/CsrfGuard.h"
 #include "server/web/Html.h"
 #include "server/web/Mailer.h"
 #include "server/web/PageKit.h"
 
 #include <httplib.h>
-#include <sodium.h>
 
 #include <algorithm>
 
@@ -83,17 +83,6 @@ std::string twoLanguages(const char* swedish, const char* english)
 }
 
 } // namespace
-
-std::string hashPassword(const std::string& password)
-{
-    char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, password.data(), password.size(),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
-        return {};
-    }
-    return hash;
-}
 
 AccountPages::AccountPages(const ServerConfig& config, Store& store, Mailer& mailer,
                            FormGuard& forms)
@@ -244,7 +233,7 @@ void AccountPages::signUp(const httplib::Request& req, httplib::Response& res)
     }
     const std::string login = pagekit::field(req, "login");
     const std::string name = pagekit::field(req, "name");
-    const std::string password = req.get_param_value("password");
+    std::string password = req.get_param_value("password");
     std::string messages = loginProblem(login) + nameProblem(name) +
                            passwordProblem(password, req.get_param_value("password2"));
     if (req.get_param_value("rules") != "yes") {
@@ -280,6 +269,7 @@ void AccountPages::signUp(const httplib::Request& req, httplib::Response& res)
     member.login = login;
     member.name = name;
     member.passwordHash = hashPassword(password);
+    wipeSecret(password);
     member.joinedAt = pagekit::now();
     member.confirmed = false;
     if (member.passwordHash.empty()) {
@@ -499,7 +489,7 @@ void AccountPages::setNewPassword(const httplib::Request& req, httplib::Response
         sendExpiredForm(res, "/getpass.asp");
         return;
     }
-    const std::string password = req.get_param_value("password");
+    std::string password = req.get_param_value("password");
     // Checked before the token is spent, so a typing mistake does not cost the link.
     const std::string messages = passwordProblem(password, req.get_param_value("password2"));
     if (!messages.empty()) {
@@ -507,6 +497,7 @@ void AccountPages::setNewPassword(const httplib::Request& req, httplib::Response
         return;
     }
     const std::string hash = hashPassword(password);
+    wipeSecret(password);
     if (hash.empty()) {
         pagekit::sendUnavailable(res);
         return;

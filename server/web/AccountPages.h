@@ -70,6 +70,3 @@ private:
     std::mutex reminderMutex_;
     std::map<std::string, UnixTime> lastReminder_;
 };
-
-// libsodium's Argon2id string for a password; empty when hashing fails (out of memory).
-std::string hashPassword(const std::string& password);

@@ -1,0 +1,220 @@
+// The web site's pieces that need no browser: the form tokens, the periods of the lists, the
+// checks of the sign-up form, and the mailer's message and folder.
+
+#include "server/web/AccountPages.h"
+#include "server/web/CsrfGuard.h"
+#include "server/web/Html.h"
+#include "server/web/Mailer.h"
+#include "server/web/ScorePages.h"
+
+#include <gtest/gtest.h>
+#include <sodium.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+class SodiumReady : public ::testing::Environment
+{
+public:
+    void SetUp() override { ASSERT_GE(sodium_init(), 0); }
+};
+const auto* const kSodium = ::testing::AddGlobalTestEnvironment(new SodiumReady);
+
+} // namespace
+
+TEST(CsrfGuard, AcceptsOnlyTheTokenOfItsOwnCookieAndKey)
+{
+    const CsrfGuard guard("shared secret");
+    const std::string cookie = CsrfGuard::newCookieValue();
+    const std::string other = CsrfGuard::newCookieValue();
+    const std::string token = guard.token(cookie);
+    EXPECT_TRUE(guard.accepts(cookie, token));
+    // Another process on the same database derives the same key.
+    EXPECT_TRUE(CsrfGuard("shared secret").accepts(cookie, token));
+
+    std::string tampered = token;
+    tampered[5] = tampered[5] == '0' ? '1' : '0';
+    const struct
+    {
+        const char* what;
+        std::string cookie;
+        std::string token;
+    } refused[] = {
+        {"another browser's cookie", other, token},
+        {"a changed token", cookie, tampered},
+        {"no token", cookie, ""},
+        {"no cookie", "", token},
+        {"the cookie itself as the token", cookie, cookie},
+        {"a cookie not in hexadecimal", std::string(64, 'z'), token},
+    };
+    for (const auto& item : refused) {
+        SCOPED_TRACE(item.what);
+        EXPECT_FALSE(guard.accepts(item.cookie, item.token));
+    }
+    EXPECT_FALSE(CsrfGuard("another secret").accepts(cookie, token));
+}
+
+TEST(CsrfGuard, OneTimeTokensAreStoredOnlyAsDigests)
+{
+    const std::string token = randomHex(32);
+    EXPECT_EQ(token.size(), 64u);
+    EXPECT_NE(randomHex(32), token);
+    EXPECT_EQ(tokenDigest(token), tokenDigest(token));
+    EXPECT_NE(tokenDigest(token), token);
+    EXPECT_NE(tokenDigest(token), tokenDigest(randomHex(32)));
+}
+
+TEST(Html, EscapesEverythingThatCouldEndTextOrAnAttribute)
+{
+    EXPECT_EQ(html::escape(R"(<script>alert("x")</script> & 'y')"),
+              "&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; &amp; &#39;y&#39;");
+    EXPECT_EQ(html::jsonString("a\"b\\c\n<d>"), R"("a\"b\\c\u000a\u003cd\u003e")");
+    EXPECT_EQ(html::queryValue("a+b&c@d.se"), "a%2Bb%26c%40d.se");
+}
+
+TEST(ScorePages, PeriodsStartAtMidnightMondayAndTheFirstInUtc)
+{
+    // 2026-12-21 is a Monday.
+    const UnixTime monday = 1797811200;
+    const struct
+    {
+        const char* what;
+        Period period;
+        UnixTime now;
+        UnixTime start;
+    } cases[] = {
+        {"today, at midnight", Period::Today, monday, monday},
+        {"today, a second before midnight", Period::Today, monday - 1, monday - 86400},
+        {"this week, on the Monday", Period::Week, monday + 3600, monday},
+        {"this week, on the Sunday", Period::Week, monday - 1, monday - 7 * 86400},
+        {"this week, on a Thursday", Period::Week, monday + 3 * 86400 + 5, monday},
+        {"this month", Period::Month, monday + 7200, monday - 20 * 86400},
+        {"this month, on the first", Period::Month, monday - 20 * 86400, monday - 20 * 86400},
+        {"all time", Period::AllTime, monday, 0},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.what);
+        EXPECT_EQ(periodStart(item.period, item.now), item.start);
+    }
+}
+
+TEST(AccountPages, SignUpChecksFollowTheGamesFields)
+{
+    const struct
+    {
+        std::string login;
+        bool accepted;
+    } logins[] = {
+        {"ada@example.com", true},
+        {"ada.lind+spel@example.co.uk", true},
+        {std::string(52, 'a') + "@example.com", true}, // 64 characters: the game's field
+        {std::string(53, 'a') + "@example.com", false},
+        {"ada", false},
+        {"ada@localhost", false},
+        {"@example.com", false},
+        {"ada@@example.com", false},
+        {"ada@example.com\r\nBcc: all@example.com", false},
+        {"ada lind@example.com", false},
+        {"<ada@example.com>", false},
+    };
+    for (const auto& item : logins) {
+        SCOPED_TRACE(item.login);
+        EXPECT_EQ(AccountPages::loginProblem(item.login).empty(), item.accepted);
+    }
+
+    const struct
+    {
+        std::string password;
+        std::string again;
+        bool accepted;
+    } passwords[] = {
+        {"hemligt", "hemligt", true},
+        {"åäöÅÄÖ", "åäöÅÄÖ", true}, // Latin-1: the game can send them
+        {"sixteen-chars-ok", "sixteen-chars-ok", true},
+        {"seventeen-chars-x", "seventeen-chars-x", false},
+        {"åäöåäöåäöåäöåäöå", "åäöåäöåäöåäöåäöå", true}, // 16 characters, 32 bytes
+        {"kort", "kort", false},
+        {"hemligt1", "hemligt2", false},
+        {"hemligt€", "hemligt€", false}, // the euro sign is not in Latin-1
+        {"hemligt\t", "hemligt\t", false},
+        {"\xC3\x28xxxxxx", "\xC3\x28xxxxxx", false}, // not UTF-8
+    };
+    for (const auto& item : passwords) {
+        SCOPED_TRACE(item.password);
+        EXPECT_EQ(AccountPages::passwordProblem(item.password, item.again).empty(), item.accepted);
+    }
+
+    EXPECT_TRUE(AccountPages::nameProblem("Ada").empty());
+    EXPECT_TRUE(AccountPages::nameProblem("<script>Ada</script>").empty());
+    EXPECT_TRUE(AccountPages::nameProblem("Åsa Öberg").empty());
+    EXPECT_FALSE(AccountPages::nameProblem("A").empty());
+    EXPECT_FALSE(AccountPages::nameProblem(std::string(25, 'x')).empty());
+    EXPECT_FALSE(AccountPages::nameProblem("ada@example.com").empty());
+    EXPECT_FALSE(AccountPages::nameProblem("Ada\nLind").empty());
+}
+
+TEST(Mailer, FormatsHeadersThatCannotBeInjected)
+{
+    const MailMessage message{"ada@example.com", "Bekräfta / Confirm\r\nBcc: x@example.com",
+                              "Rad ett\nrad två\n"};
+    const std::string text =
+        Mailer::format(message, "Kelvara", "noreply@kelvara.test", 1797811200, "abc");
+    EXPECT_NE(text.find("Date: Mon, 21 Dec 2026 00:00:00 +0000\r\n"), std::string::npos);
+    EXPECT_NE(text.find("From: Kelvara <noreply@kelvara.test>\r\n"), std::string::npos);
+    EXPECT_NE(text.find("To: <ada@example.com>\r\n"), std::string::npos);
+    // A subject with line breaks or non-ASCII text travels as one encoded word.
+    EXPECT_NE(text.find("Subject: =?UTF-8?B?"), std::string::npos);
+    EXPECT_EQ(text.find("\r\nBcc:"), std::string::npos);
+    EXPECT_NE(text.find("\r\n\r\nRad ett\r\nrad två\r\n"), std::string::npos);
+    EXPECT_FALSE(Mailer::plainAddress("ada@example.com\r\nBcc: x@example.com"));
+    EXPECT_FALSE(Mailer::plainAddress("ada@example.com>, <x@example.com"));
+}
+
+TEST(Mailer, WithoutARelayWritesMailsOnlyTheServerCanRead)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("kelvara-mail-" + randomHex(6));
+    {
+        Mailer mailer("", "Kelvara <noreply@kelvara.test>", folder);
+        EXPECT_NE(mailer.describe().find(folder.string()), std::string::npos);
+        mailer.send({"ada@example.com", "Hej", "http://127.0.0.1/bekrafta/?t=1\n"});
+        mailer.flush();
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files.push_back(entry.path());
+    }
+    ASSERT_EQ(files.size(), 1u);
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::stat(files[0].c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    std::ifstream in(files[0]);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("To: <ada@example.com>"), std::string::npos);
+    EXPECT_NE(text.str().find("/bekrafta/?t=1"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Mailer, KeepsAMailTheRelayCouldNotTake)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("kelvara-mail-" + randomHex(6));
+    {
+        // Port 1 on loopback: nothing listens there, so the relay refuses at once.
+        Mailer mailer("smtp://user:letmein@127.0.0.1:1", "noreply@kelvara.test", folder);
+        EXPECT_EQ(mailer.describe().find("letmein"), std::string::npos);
+        mailer.send({"ada@example.com", "Hej", "text\n"});
+        mailer.flush();
+    }
+    int unsent = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        unsent += entry.path().string().ends_with(".unsent.eml") ? 1 : 0;
+    }
+    EXPECT_EQ(unsent, 1);
+    std::filesystem::remove_all(folder);
+}
