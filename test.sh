@@ -2,33 +2,25 @@
 # Installs what is missing, builds from scratch and runs every test: the unit and shell
 # tests, the core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer,
 # the integration tests, the formatting check, the check that the asset generator reproduces
-# resources/, and the benchmarks and the timedemo (reported, not judged).
+# resources/, and the benchmarks and the timedemo (reported, not judged). One line per step
+# on the terminal; each step's full output in build/test-log/.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
-varnesk_install "${varnesk_packages[@]}" "${varnesk_test_packages[@]}"
+source tools/steps.sh
 jobs=$(nproc)
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-echo "== release build and tests"
-cmake --preset release
-cmake --build --preset release -j"$jobs"
-ctest --preset release -j"$jobs"
-
-echo "== sanitizer build and core tests"
-cmake --preset asan
-cmake --build --preset asan -j"$jobs"
-UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --preset asan -j"$jobs"
-
-echo "== formatting"
-git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
-
-echo "== generated resources"
-/usr/bin/python3 tools/assets/generate.py --check
-
-if [ -x build/release/bench/gfx_bench ]; then
-    echo "== benchmarks"
-    build/release/bench/gfx_bench --benchmark_min_time=0.2
-fi
-echo "== timedemo"
-build/release/varnesk-rescue --headless --playdemo tests/traces/timedemo.keys --timedemo
-echo "test.sh: all tests passed"
+steps_begin
+step install-packages varnesk_install "${varnesk_packages[@]}" "${varnesk_test_packages[@]}"
+step release-configure cmake --preset release
+step release-build cmake --build --preset release -j"$jobs"
+step release-tests ctest --preset release -j"$jobs"
+step asan-configure cmake --preset asan
+step asan-build cmake --build --preset asan -j"$jobs"
+step asan-tests ctest --preset asan -j"$jobs"
+step formatting sh -c "git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror"
+step generated-resources /usr/bin/python3 tools/assets/generate.py --check
+report benchmarks build/release/bench/gfx_bench --benchmark_min_time=0.2
+report timedemo build/release/varnesk-rescue --headless --playdemo tests/traces/timedemo.keys --timedemo
+steps_end

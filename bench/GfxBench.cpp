@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <string>
@@ -154,7 +155,8 @@ BENCHMARK(keyedBlit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(keyedCardBlit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(decodeLargest)->Unit(benchmark::kMicrosecond);
 
-// Prints as usual and keeps one time per iteration for each benchmark: the median when
+// Prints the library's usual table on standard error, so that standard output holds only the
+// summary below, and keeps one time per iteration for each benchmark: the median when
 // repetitions are asked for, else the fastest run.
 class RatioReporter : public benchmark::ConsoleReporter
 {
@@ -162,6 +164,7 @@ public:
     RatioReporter()
         : ConsoleReporter(OO_Tabular)
     {
+        SetOutputStream(&std::cerr);
     }
 
     void ReportRuns(const std::vector<Run>& runs) override
@@ -216,17 +219,18 @@ int main(int argc, char** argv)
     if (base == times.end() || base->second <= 0.0) {
         return 0;
     }
+    // The design aims are printed beside the figures for reference; nothing here judges them.
     struct Goal
     {
         const char* name;
-        double most; // 0: no goal
+        double most; // 0: no aim
     };
     const Goal goals[] = {{"memcpyScreen", 0.0},
                           {"plainBlit", 1.2},
                           {"keyedBlit", 2.0},
                           {"keyedCardBlit", 0.0},
                           {"decodeLargest", 0.0}};
-    std::printf("\n%-16s %12s %10s %8s\n", "figure", "time (us)", "x memcpy", "goal");
+    std::printf("\n%-16s %12s %10s %8s\n", "figure", "time (us)", "x memcpy", "aim");
     for (const Goal& goal : goals) {
         const auto found = times.find(goal.name);
         if (found == times.end()) {
@@ -235,8 +239,7 @@ int main(int argc, char** argv)
         const double ratio = found->second / base->second;
         char limit[32] = "";
         if (goal.most > 0.0) {
-            std::snprintf(limit, sizeof limit, "<= %.1f %s", goal.most,
-                          ratio <= goal.most ? "met" : "MISSED");
+            std::snprintf(limit, sizeof limit, "<= %.1f", goal.most);
         }
         std::printf("%-16s %12.2f %10.2f   %s\n", goal.name, found->second * 1e6, ratio, limit);
     }

@@ -23,8 +23,7 @@ enum class StoreStatus
     Unavailable,
 };
 
-template <typename T>
-struct StoreResult
+template <typename T> struct StoreResult
 {
     StoreStatus status = StoreStatus::Unavailable;
     T value{};
@@ -112,9 +111,8 @@ public:
     // Oldest first.
     virtual StoreResult<std::vector<Registration>> registrations() = 0;
     // Newest first.
-    virtual StoreResult<std::vector<Registration>> registrationsOf(std::int64_t memberId,
-                                                                   std::int64_t limit,
-                                                                   std::int64_t offset) = 0;
+    virtual StoreResult<std::vector<Registration>>
+    registrationsOf(std::int64_t memberId, std::int64_t limit, std::int64_t offset) = 0;
     // NotFound when the member has none.
     virtual StoreResult<std::int32_t> bestScore(std::int64_t memberId) = 0;
 

@@ -1,4 +1,5 @@
-# The web site's sources, built into the service's library. Mail goes out through libcurl.
+# The web site's files, compiled into the server library. Listed here so that the pages can
+# grow without touching server/CMakeLists.txt. Mail goes out through libcurl.
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 target_sources(kelvara PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/AccountPages.cpp ${CMAKE_CURRENT_LIST_DIR}/AccountPages.h

@@ -14,7 +14,7 @@ if(VARNESK_XVFB_RUN)
         COMMAND ${VARNESK_XVFB_RUN} -a -s "-screen 0 1024x768x24"
                 ${CMAKE_CURRENT_LIST_DIR}/desktop_smoke.sh $<TARGET_FILE:varnesk-rescue>)
     set_tests_properties(desktop_smoke PROPERTIES
-        LABELS shell SKIP_RETURN_CODE 77 TIMEOUT 240 ENVIRONMENT "ALSOFT_DRIVERS=null"
+        LABELS integration SKIP_RETURN_CODE 77 TIMEOUT 240 ENVIRONMENT "ALSOFT_DRIVERS=null"
         # Real key events with pauses between them: alone, a small machine keeps up with them.
         RUN_SERIAL TRUE)
 endif()
