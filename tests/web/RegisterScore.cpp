@@ -6,6 +6,7 @@
 // Prints the result code and the version of the reply on one line; exit 0 when the server
 // answered at all, 1 when it did not.
 
+#include "online/MachineIdentity.h"
 #include "online/ScoreForm.h"
 
 #include <httplib.h>
@@ -37,7 +38,11 @@ int main(int argc, char** argv)
     values.systemText = "Linux test machine";
     values.fileCrc = 0x1234ABCD;
     values.fileLength = 612352;
-    values.computerIdText = "0123456789ABCDEF";
+    ComputerId id{};
+    for (std::size_t i = 0; i < id.size(); ++i) {
+        id[i] = static_cast<std::uint8_t>(0x11 * i + 3);
+    }
+    values.computerIdText = computerIdText(id);
 
     httplib::Client client(argv[1], std::stoi(argv[2]));
     client.set_read_timeout(30, 0);

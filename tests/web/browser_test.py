@@ -164,6 +164,8 @@ class Site:
         return self.browser.find_element(By.TAG_NAME, "body").text
 
     def fill(self, values):
+        # The browser's own checks of the fields are off, so the server's are what is tested.
+        self.browser.execute_script("for (const f of document.forms) f.noValidate = true;")
         for name, value in values.items():
             element = self.browser.find_element(By.NAME, name)
             if element.get_attribute("type") == "checkbox":
