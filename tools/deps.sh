@@ -6,10 +6,12 @@ varnesk_packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libopenal-dev libopenal1
     libgtest-dev libgmock-dev libbenchmark-dev
+    libcurl4-openssl-dev
 )
 varnesk_test_packages=(
     python3 python3-pil python3-numpy fonts-dejavu-core
     xvfb xauth xdotool openbox sox clang-format git
+    chromium chromium-driver python3-selenium
 )
 
 varnesk_install() {

@@ -208,7 +208,9 @@ void AccountPages::sendSignUpForm(const httplib::Request& req, httplib::Response
         "<label for=\"password2\">Lösenord igen <small>(password again)</small></label>"
         "<input id=\"password2\" name=\"password2\" type=\"password\" maxlength=\"16\" "
         "autocomplete=\"new-password\" required><label class=\"check\"><input type=\"checkbox\" "
-        "name=\"rules\" value=\"yes\" required><span>Jag har läst och godkänner "
+        "name=\"rules\" value=\"yes\" required" +
+        std::string(req.get_param_value("rules") == "yes" ? " checked" : "") +
+        "><span>Jag har läst och godkänner "
         "tävlingsreglerna. <span class=\"en\">I have read and accept the competition "
         "rules.</span></span></label><button type=\"submit\">Bli medlem / Sign up</button>"
         "</form></div><div class=\"card\"><h2>Tävlingsregler</h2><p class=\"en\">Competition "

@@ -185,7 +185,7 @@ table.scores td.name { overflow-wrap: anywhere; }
 .pager { display: flex; justify-content: space-between; margin: .75rem 0; }
 .empty { color: var(--muted); }
 .big { font-size: 2.5rem; font-weight: 700; color: var(--sea-deep); margin: .25rem 0; }
-code { background: #e9eff5; border-radius: .25rem; padding: 0 .3rem; }
+code { background: #e9eff5; border-radius: .25rem; padding: 0 .3rem; overflow-wrap: anywhere; }
 footer { color: var(--muted); font-size: .85rem; padding-bottom: 2rem; }
 @media (max-width: 34rem) {
   body { font-size: 15px; }

@@ -386,10 +386,25 @@ def run(server, browser, sink, args):
     check("gäller inte längre" in site.text(), "the confirmation link works once")
     site.shoot("link-used")
 
+    # A few more players, so the lists have ranks to show.
+    others = [("kalle@example.com", "Kalle Anka", 1120), ("asa@example.se", "Åsa Öberg", 980),
+              ("nils@example.org", "Nils H", 760)]
+    for other_login, other_name, score in others:
+        site.open("/registrera/")
+        site.fill({"login": other_login, "name": other_name, "password": "spela123",
+                   "password2": "spela123", "rules": True})
+        site.submit()
+        site.open(mailed_link(sink.wait_for(other_login), "/bekrafta/"))
+        register(args.register, server.port, other_login, "spela123", score)
+
     site.open("/topplista/")
     first = browser.find_elements(By.CSS_SELECTOR, "table.scores tbody tr")
     check(bool(first) and name in first[0].text and "1234" in first[0].text,
           "the score is at the top of today's list")
+    ranks = [row.text.split("\n")[0].split(" ")[0] for row in first]
+    names = [row.find_element(By.CSS_SELECTOR, "td.name").text for row in first]
+    check(ranks == ["1", "2", "3", "4"] and names[1:] == [o[1] for o in others],
+          f"today's list ranks everyone by score ({list(zip(ranks, names))})")
     site.shoot("lists")
     for period in ("week", "month", "all"):
         answer, data = server.request("GET", f"/topplista/?period={period}&format=json")
