@@ -1,6 +1,9 @@
 // The web site's pieces that need no browser: the form tokens, the periods of the lists, the
 // checks of the sign-up form, and the mailer's message and folder.
 
+#include "server/web/WebSite.h"
+#include "server/Config.h"
+#include "server/Store.h"
 #include "server/web/AccountPages.h"
 #include "server/web/CsrfGuard.h"
 #include "server/web/Html.h"
@@ -8,12 +11,14 @@
 #include "server/web/ScorePages.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <sodium.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -217,4 +222,101 @@ TEST(Mailer, KeepsAMailTheRelayCouldNotTake)
     }
     EXPECT_EQ(unsent, 1);
     std::filesystem::remove_all(folder);
+}
+
+namespace {
+
+// A database that cannot be reached: every call fails without changing anything.
+class UnreachableStore : public Store
+{
+public:
+    StoreStatus migrate() override { return StoreStatus::Unavailable; }
+    StoreResult<std::int64_t> addMember(const Member&) override { return {}; }
+    StoreResult<Member> findMember(std::string_view) override { return {}; }
+    StoreResult<Member> memberById(std::int64_t) override { return {}; }
+    StoreResult<Member> memberByName(std::string_view) override { return {}; }
+    StoreResult<std::vector<Member>> members() override { return {}; }
+    StoreStatus removeMember(std::string_view) override { return StoreStatus::Unavailable; }
+    StoreStatus setPasswordHash(std::int64_t, const std::string&) override
+    {
+        return StoreStatus::Unavailable;
+    }
+    StoreStatus confirmMember(std::int64_t) override { return StoreStatus::Unavailable; }
+    StoreStatus addToken(TokenKind, const std::string&, std::int64_t, UnixTime) override
+    {
+        return StoreStatus::Unavailable;
+    }
+    StoreResult<std::int64_t> takeToken(TokenKind, const std::string&, UnixTime) override
+    {
+        return {};
+    }
+    StoreResult<Registration> addRegistration(const Registration&) override { return {}; }
+    StoreResult<std::vector<Registration>> registrations() override { return {}; }
+    StoreResult<std::vector<Registration>> registrationsOf(std::int64_t, std::int64_t,
+                                                           std::int64_t) override
+    {
+        return {};
+    }
+    StoreResult<std::int32_t> bestScore(std::int64_t) override { return {}; }
+    StoreResult<std::vector<ListEntry>> bestPerMember(UnixTime, std::int64_t, std::int64_t) override
+    {
+        return {};
+    }
+    StoreResult<std::int64_t> countRanked(UnixTime) override { return {}; }
+    StoreResult<std::string> secret(std::string_view) override { return {}; }
+};
+
+} // namespace
+
+TEST(WebSite, EveryPageAnswersPlainlyWhenTheDatabaseIsDown)
+{
+    ServerConfig config;
+    config.dataDir =
+        (std::filesystem::temp_directory_path() / ("kelvara-web-" + randomHex(6))).string();
+    completeServerConfig(config);
+    UnreachableStore store;
+    WebSite site(config, store);
+    httplib::Server server;
+    site.install(server);
+    const int port = server.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread serving([&server] { server.listen_after_bind(); });
+
+    httplib::Client client("127.0.0.1", port);
+    const struct
+    {
+        const char* method;
+        const char* path;
+        int status;
+    } cases[] = {
+        {"GET", "/", 200}, // the front page says the list cannot be shown
+        {"GET", "/style.css", 200},
+        {"GET", "/registrera/", 503},
+        {"GET", "/getpass.asp?mail=ada%40example.com", 503},
+        {"GET", "/nytt-losenord/?t=00", 503},
+        {"GET", "/bekrafta/?t=00", 503},
+        {"GET", "/topplista/", 503},
+        {"GET", "/topplista/?format=json", 503},
+        {"GET", "/medlem/1/", 503},
+        {"GET", "/redirect.asp?gameid=17&button=new_user", 302},
+        {"GET", "/version.asp?gameid=2", 200},
+        {"GET", "/dll/", 200},
+        // Without the shared secret no form can be checked, so none is taken.
+        {"POST", "/registrera/", 403},
+        {"POST", "/getpass.asp", 403},
+        {"POST", "/nytt-losenord/", 403},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(std::string(item.method) + " " + item.path);
+        const auto answer = std::string(item.method) == "GET"
+                                ? client.Get(item.path)
+                                : client.Post(item.path, "login=ada%40example.com",
+                                              "application/x-www-form-urlencoded");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, item.status);
+        EXPECT_TRUE(answer->has_header("Content-Security-Policy"));
+    }
+    server.stop();
+    serving.join();
+    std::filesystem::remove_all(config.dataDir);
 }
