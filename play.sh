@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
 varnesk_install "${varnesk_packages[@]}"
-cmake --preset release >/dev/null
-cmake --build --preset release -j"$(nproc)" --target varnesk-rescue
-exec ./build/release/varnesk-rescue "$@"
+cmake --preset play >/dev/null
+cmake --build --preset play -j"$(nproc)" --target varnesk-rescue
+exec ./build/play/varnesk-rescue "$@"

@@ -2,7 +2,8 @@
 # Installs what is missing, builds from scratch and runs every test: the unit and shell
 # tests, the core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer,
 # the integration tests, the formatting check, the check that the asset generator reproduces
-# resources/, and the benchmarks and the timedemo (reported, not judged). One line per step
+# resources/, the install rules and the Debian package, and the benchmarks and the timedemo
+# (reported, not judged). One line per step
 # on the terminal; each step's full output in build/test-log/.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -20,8 +21,12 @@ step browser-tests /usr/bin/python3 tests/web/browser_test.py --server build/rel
 step asan-configure cmake --preset asan
 step asan-build cmake --build --preset asan -j"$jobs"
 step asan-tests ctest --preset asan -j"$jobs"
+step core-shape /usr/bin/python3 tools/check_core.py
+step clang-tidy tools/run_tidy.sh build/release
 step formatting sh -c "git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror"
 step generated-resources /usr/bin/python3 tools/assets/generate.py --check
+step install-layout tools/package-check.sh install build/release
+step debian-package tools/package-check.sh deb build/release
 report benchmarks build/release/bench/gfx_bench --benchmark_min_time=0.2
 report timedemo build/release/varnesk-rescue --headless --playdemo tests/traces/timedemo.keys --timedemo
 steps_end

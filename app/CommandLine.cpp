@@ -41,12 +41,23 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args)
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
+        // The value at offset ahead of the option, when there is one. A word that starts with
+        // "--" is the next option, never a value, so an option missing its value is not fed
+        // the next one; a file of such a name is given as "./--name".
+        auto valueAt = [&](std::size_t ahead) -> const std::string* {
+            if (i + ahead >= args.size()) {
+                return nullptr;
+            }
+            const std::string& value = args[i + ahead];
+            return value.empty() || value.starts_with("--") ? nullptr : &value;
+        };
         auto takePath = [&](std::string& target) {
-            if (!hasValue || args[i + 1].empty()) {
+            const std::string* value = valueAt(1);
+            if (value == nullptr) {
                 return false;
             }
-            target = args[++i];
+            target = *value;
+            ++i;
             return true;
         };
         if (arg == "--help" || arg == "-h") {
@@ -74,7 +85,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args)
                 return fail("--screenshot given twice");
             }
             std::uint32_t tick = 0;
-            if (i + 2 >= args.size() || !parseTick(args[i + 1], tick) || args[i + 2].empty()) {
+            if (valueAt(1) == nullptr || !parseTick(args[i + 1], tick) || valueAt(2) == nullptr) {
                 return fail("--screenshot needs a tick number and a file name");
             }
             options.screenshotTick = tick;
@@ -110,7 +121,9 @@ std::string helpText()
            "                          standard output)\n"
            "  --timedemo              with --headless: run as fast as possible and report\n"
            "                          the speed\n"
-           "  --screenshot TICK FILE  save the playfield after that tick as a PNG picture\n";
+           "  --screenshot TICK FILE  save the playfield after that tick as a PNG picture\n"
+           "\n"
+           "A value never starts with --: give a file of such a name as ./--name.\n";
 }
 
 std::string versionText()

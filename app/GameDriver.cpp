@@ -1,6 +1,6 @@
 #include "app/GameDriver.h"
 
-#include "app/Clock.h"
+#include "devices/Clock.h"
 #include "game/GameContext.h"
 #include "game/GameWorld.h"
 
@@ -8,7 +8,6 @@ GameDriver::GameDriver(GameContext& context)
     : context_(context)
 {
     busy_ = true;
-    context_.driver = this;
     world_ = std::make_unique<GameWorld>(context_);
     lastTime_ = context_.clock.now();
     startTime_ = lastTime_;
@@ -19,9 +18,6 @@ GameDriver::GameDriver(GameContext& context)
 GameDriver::~GameDriver()
 {
     world_.reset();
-    if (context_.driver == this) {
-        context_.driver = nullptr;
-    }
 }
 
 void GameDriver::tick()
@@ -51,6 +47,9 @@ void GameDriver::tick()
     }
     world_->input();
     world_->update();
+    if (world_->newGameRequested) {
+        newGameRequested = true;
+    }
     // Only a tick that had to wait draws: lastTime keeps the reading from before the wait.
     if (tickCount_ * kTickMs > lastTime_ - startTime_) {
         world_->draw();

@@ -17,7 +17,7 @@ public:
     explicit GameDriver(GameContext& context);
     GameDriver(const GameDriver&) = delete;
     GameDriver& operator=(const GameDriver&) = delete;
-    virtual ~GameDriver();
+    ~GameDriver();
 
     void tick();
     // Skips the time that passed outside the game (a dialog) instead of catching it up.

@@ -1,15 +1,15 @@
 #include "app/HeadlessRun.h"
 
 #include "app/FileText.h"
+#include "app/FrontEnd.h"
 #include "app/GameDriver.h"
 #include "app/KeyScript.h"
+#include "app/MainPass.h"
+#include "app/PassSource.h"
 #include "app/ProgramState.h"
 #include "app/RecordedDemo.h"
-#include "app/ScriptedKeys.h"
 #include "app/TraceLine.h"
-#include "app/VirtualClock.h"
 #include "display/FrameBuffer.h"
-#include "display/PngWriter.h"
 #include "game/GameContext.h"
 #include "sound/SoundDevice.h"
 
@@ -37,8 +37,10 @@ std::chrono::duration<double> timeFrameCopies(int copies)
     for (int i = 0; i < copies; ++i) {
         from[static_cast<std::size_t>(i) % kBytes] = static_cast<std::uint8_t>(i);
         std::memcpy(to.data(), from.data(), kBytes);
-        // Keeps the copy from being optimised away.
+#if defined(__GNUC__)
+        // Keeps the copy from being optimised away; the copy lands in a static buffer anyway.
         asm volatile("" : : "r"(to.data()) : "memory");
+#endif
     }
     return std::chrono::steady_clock::now() - start;
 }
@@ -68,65 +70,27 @@ void writeTimings(const Timings& t, std::ostream& out)
         << '\n';
 }
 
-// Where the clock readings and the keys of a run come from: a key script, or a recorded
-// demo with what the main loop did around its dialogs.
-class PassSource
+// The headless front end: the presentation's palette step, and no menu, panel or dialog.
+class HeadlessFrontEnd : public FrontEnd
 {
 public:
-    virtual ~PassSource() = default;
-    virtual Clock& clock() = 0;
-    virtual KeySource& keys() = 0;
-    // Sets the keys of this pass; false once the run is over.
-    virtual bool beginPass(std::uint32_t pass) = 0;
-    // What the main loop did after the best-score handover, when a demo recorded it.
-    virtual void replayEvents(GameDriver&, ProgramState&) {}
-    // Set when a demo went out of step with the game.
-    virtual std::string problem() const { return {}; }
-};
-
-class ScriptSource : public PassSource
-{
-public:
-    explicit ScriptSource(const KeyScript& script)
-        : script_(script)
-        , clock_(script.clock)
+    explicit HeadlessFrontEnd(FrameBuffer& frame)
+        : frame_(frame)
     {
     }
-    Clock& clock() override { return clock_; }
-    KeySource& keys() override { return keys_; }
-    bool beginPass(std::uint32_t pass) override
-    {
-        if (pass >= script_.endTick) {
-            return false;
-        }
-        keys_.setHeld(script_.keysAt(pass));
-        return true;
-    }
+    // Painting needs no window here.
+    void present() override { frame_.applyPalette(); }
+    int takeCommand() override { return 0; }
+    bool isClosed() const override { return false; }
+    void quit(bool) override {}
+    void openPage(WebPage) override {}
+    // No dialog is opened, so none is followed by a freeze.
+    bool runSubmitPrompt(bool&) override { return false; }
+    bool runLoginDialog() override { return false; }
+    bool runInfoDialog(int) override { return false; }
 
 private:
-    const KeyScript& script_;
-    VirtualClock clock_;
-    ScriptedKeys keys_;
-};
-
-class DemoSource : public PassSource
-{
-public:
-    explicit DemoSource(const RecordedDemo& demo)
-        : player_(demo, nullptr)
-    {
-    }
-    Clock& clock() override { return player_.clock(); }
-    KeySource& keys() override { return player_.keys(); }
-    bool beginPass(std::uint32_t) override { return player_.beginPass(); }
-    void replayEvents(GameDriver& driver, ProgramState& state) override
-    {
-        applyDemoEvents(player_.events(), driver, state);
-    }
-    std::string problem() const override { return player_.problem(); }
-
-private:
-    DemoPlayer player_;
+    FrameBuffer& frame_;
 };
 
 struct RunResult
@@ -136,52 +100,38 @@ struct RunResult
     std::string problem;
 };
 
-// One run from a new game: per tick the main loop's steps as the window makes them, without
-// a window and without dialogs. Only the ticks are timed, not the writing of the trace.
+// One run from a new game: the main loop's pass as the window makes it, without a window
+// and without dialogs. Only the ticks are timed, not the writing of the trace.
 RunResult runTicks(PassSource& source, const HeadlessOptions& options, TraceOutput* trace,
                    std::ostream& err, int& status)
 {
     SoundDevice silent;
     FrameBuffer frame;
-    Surface* const previousTarget = currentTarget;
-    currentTarget = &frame;
     RunResult result;
     {
         GameContext context(source.clock(), source.keys(), silent, frame);
         ProgramState state;
         GameDriver driver(context);
-        for (std::uint32_t tick = 0;; ++tick) {
+        HeadlessFrontEnd frontEnd(frame);
+        MainPass pass(source, frontEnd, context, driver, state);
+        if (trace != nullptr) {
+            pass.setTrace(trace->stream());
+            pass.setScreenshot(options.screenshotTick, options.screenshotPath);
+        }
+        for (;;) {
             const auto started = std::chrono::steady_clock::now();
-            if (!source.beginPass(tick)) {
+            if (!pass.play()) {
                 break;
             }
-            driver.tick();
-            // The presentation's palette step; painting needs no window here.
-            frame.applyPalette();
-            handOverBestScore(driver, state, context);
-            source.replayEvents(driver, state);
-            // No dialog is opened, so none is followed by a freeze.
-            driver.promptRequested = false;
-            driver.registerRequested = false;
-            driver.infoRequested = false;
-            if (source.keys().isHeld(Key::F1)) {
-                driver.newGameRequested = true;
-            }
             result.spent += std::chrono::steady_clock::now() - started;
-            result.ticks = tick + 1;
-            const std::string sounds = context.sounds.takeLog();
-            if (trace != nullptr && trace->enabled()) {
-                trace->write(traceLine(tick, driver, context, sounds));
-            }
-            if (trace != nullptr && options.screenshotTick && *options.screenshotTick == tick &&
-                !writeFrameBufferPng(frame, options.screenshotPath)) {
-                err << "varnesk-rescue: cannot write the screenshot " << options.screenshotPath
-                    << '\n';
-                status = 1;
-            }
+            pass.finish();
+        }
+        result.ticks = pass.pass();
+        if (!pass.screenshotProblem().empty()) {
+            err << "varnesk-rescue: " << pass.screenshotProblem() << '\n';
+            status = 1;
         }
     }
-    currentTarget = previousTarget;
     result.problem = source.problem();
     return result;
 }

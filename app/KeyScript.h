@@ -2,7 +2,7 @@
 // A key script: from which tick on which keys are held, the clock at the start, and how many
 // ticks to run. Parsing is strict, so a script either runs exactly as written or not at all.
 
-#include "app/KeySource.h"
+#include "devices/KeySource.h"
 
 #include <cstdint>
 #include <string>

@@ -1,115 +1,29 @@
 #include "app/MainLoop.h"
 
-#include "app/CommandLine.h"
-#include "app/FileText.h"
 #include "app/GameDriver.h"
-#include "app/KeyScript.h"
-#include "app/QtKeyState.h"
-#include "app/RecordedDemo.h"
-#include "app/ScriptedKeys.h"
+#include "app/PassSource.h"
+#include "app/ProgramState.h"
 #include "app/SettingsKey.h"
-#include "app/SteadyClock.h"
-#include "app/TraceLine.h"
 #include "display/MainWindow.h"
-#include "display/PanelButton.h"
-#include "display/PngWriter.h"
 #include "game/GameContext.h"
 #include "game/GameWorld.h"
-#include "gfx/Surface.h"
 #include "online/InfoDialog.h"
 #include "online/LoginDialog.h"
 #include "online/OnlinePages.h"
-#include "online/QtMachineIdentity.h"
 #include "online/ScoreSubmitter.h"
 #include "online/SubmitPrompt.h"
-#include "sound/OpenAlSoundDevice.h"
-
-#include <fstream>
-#include <iostream>
-#include <memory>
-#include <sstream>
 
 #include <QDesktopServices>
 
-namespace {
-
-constexpr int kMaxLoginLength = 128;
-
-// A key script played in the window: the clock the headless run would see, moved by each
-// wait, while the waits really pass so the game runs at its normal speed.
-class PacedVirtualClock : public Clock
-{
-public:
-    PacedVirtualClock(std::uint32_t start, Clock& pacing)
-        : time_(start)
-        , pacing_(pacing)
-    {
-    }
-    std::uint32_t now() override { return time_; }
-    void sleep(std::uint32_t ms) override
-    {
-        time_ += ms;
-        pacing_.sleep(ms);
-    }
-
-private:
-    std::uint32_t time_;
-    Clock& pacing_;
-};
-
-} // namespace
-
-StartupSettings readStartupSettings(const SettingsKey& settings, ProgramState& state)
-{
-    StartupSettings startup;
-    if (const std::optional<QString> login = settings.readString("lastLogin")) {
-        startup.lastLogin = login->left(kMaxLoginLength);
-    }
-    state.bestScore.setValue(1);
-    state.bestScoreTime = 0;
-    state.promptedScore = 0;
-    state.storedPlayTime = settings.readDword("time");
-    startup.firstRun = settings.readDword("hasDisplayedInstructions") == 0;
-    return startup;
-}
-
-OnlineSettings readOnlineSettings(const SettingsKey& settings)
-{
-    return onlineSettings([&settings](const QString& name) { return settings.readString(name); });
-}
-
-void createPanelButtons(MainWindow& window, const QString& webHostName)
-{
-    struct Row
-    {
-        QString caption;
-        int command;
-        int y;
-        int height;
-    };
-    const Row rows[] = {
-        {"Spelregler", Command::kRules, 2, 30},
-        {QString::fromUtf8("Tävlingsregler"), Command::kCompetitionRules, 32, 30},
-        {QStringLiteral("Om " VARNESK_SERVICE_NAME), Command::kAboutSwedish, 62, 30},
-        {"Registrera\nhigh-score", Command::kRegister, 92, 40},
-        {webHostName, Command::kServicePage, 132, 30},
-        {QStringLiteral(VARNESK_SPONSOR_NAME), Command::kSponsorPage, 162, 30},
-        // A blank filler down to the bottom edge; its command 0 does nothing.
-        {"", 0, 192, 207},
-    };
-    for (const Row& row : rows) {
-        window.addButton(new PanelButton(row.caption, row.command, 322, row.y, 101, row.height));
-    }
-}
-
 MainLoop::MainLoop(MainWindow& mainWindow, GameContext& gameContext, GameDriver& gameDriver,
-                   ProgramState& programState, SettingsKey& settingsKey, KeySource& keys)
+                   ProgramState& programState, SettingsKey& settingsKey, PassSource& source)
     : window(mainWindow)
     , context(gameContext)
     , driver(gameDriver)
     , state(programState)
     , settings(settingsKey)
-    , keys_(keys)
+    , source_(source)
+    , pass_(source, *this, gameContext, gameDriver, programState)
 {
 }
 
@@ -123,184 +37,39 @@ void MainLoop::requestRulesOnFirstRun(bool firstRun)
     }
 }
 
-void MainLoop::setKeyScript(const KeyScript* script, ScriptedKeys* keys)
+std::string MainLoop::problem() const
 {
-    script_ = script;
-    scriptKeys_ = keys;
+    const std::string demoProblem = source_.problem();
+    return demoProblem.empty() ? pass_.screenshotProblem() : demoProblem;
 }
 
-void MainLoop::setScreenshot(std::optional<std::uint32_t> tick, const std::string& path)
+void MainLoop::present()
 {
-    screenshotTick_ = tick;
-    screenshotPath_ = path;
-}
-
-void MainLoop::run()
-{
-    while (!window.isClosed()) {
-        runPass();
-    }
-}
-
-void MainLoop::runPass()
-{
-    if (player_ != nullptr && !player_->beginPass()) {
-        problem_ = player_->problem();
-        window.shutdown();
-        return;
-    }
-    if (script_ != nullptr) {
-        if (passCount_ >= script_->endTick) {
-            window.shutdown();
-            return;
-        }
-        scriptKeys_->setHeld(script_->keysAt(passCount_));
-    }
-    if (recorder_ != nullptr) {
-        recorder_->beginPass();
-    }
-    driver.tick();
     window.present();
-    const int command = window.takeCommand();
-    // A key script stands for a player at the keyboard: the menu, the panel and the dialogs
-    // work as in a game played by hand. A recorded demo replays what they did instead.
-    if (player_ == nullptr) {
-        doCommand(command);
-    } else if (command == Command::kExit) {
-        // A replay ends on the exit command, but its play time is not the user's.
-        window.shutdown();
-    }
-    handOverBestScore(driver, state, context);
-    if (player_ != nullptr) {
-        applyDemoEvents(player_->events(), driver, state);
-        clearDialogRequests();
-    } else {
-        runDialogs();
-    }
-    if (keys_.isHeld(Key::F1)) {
-        driver.newGameRequested = true;
-    }
-    writeTraceAndScreenshot();
-    ++passCount_;
 }
 
-void MainLoop::doCommand(int command)
+int MainLoop::takeCommand()
 {
-    switch (command) {
-    case Command::kNewGame:
-        requestNewGame();
-        break;
-    case Command::kRules:
-    case Command::kCompetitionRules:
-    case Command::kAboutSwedish:
-    case Command::kHowToPlay:
-    case Command::kAboutEnglish: {
-        const int index = command == Command::kRules              ? 0
-                          : command == Command::kCompetitionRules ? 1
-                          : command == Command::kAboutSwedish     ? 2
-                          : command == Command::kAboutEnglish     ? 3
-                                                                  : 4;
-        state.infoTextIndex = index;
-        driver.infoRequested = true;
-        break;
-    }
-    case Command::kRegister:
-        // Only a finished game or the title screen has a score to register.
-        if (driver.world().phase() == static_cast<std::int32_t>(GamePhase::Title) ||
-            driver.gameOver) {
-            driver.registerRequested = true;
-        }
-        break;
-    case Command::kSponsorPage:
-        openWebPage(redirectPage(online_, "varnesk"));
-        break;
-    case Command::kServicePage:
-        openWebPage(redirectPage(online_, "Kelvara"));
-        break;
-    case Command::kExit:
-        // Only leaving by the menu adds this run's play to the stored time.
+    return window.takeCommand();
+}
+
+bool MainLoop::isClosed() const
+{
+    return window.isClosed();
+}
+
+void MainLoop::quit(bool storePlayTime)
+{
+    // Only leaving by the menu adds this run's play to the stored time.
+    if (storePlayTime) {
         settings.writeDword("time", state.storedPlayTime + context.totalPlayTime);
-        window.shutdown();
-        break;
-    default:
-        break;
     }
+    window.shutdown();
 }
 
-void MainLoop::runDialogs()
+void MainLoop::openPage(WebPage page)
 {
-    // The prompt's "Ja/Yes" asks for the login dialog, which then follows in this pass.
-    if (driver.promptRequested) {
-        const bool shown = runSubmitPrompt();
-        driver.promptRequested = false;
-        if (shown) {
-            freezeAfterDialog();
-        }
-    }
-    if (driver.registerRequested) {
-        if (state.bestScore.value() - 1 > 0) {
-            const std::int32_t scoreBefore = driver.world().scoreHolder->value();
-            const std::int32_t bestBefore = state.bestScore.value();
-            const bool shown = runLoginDialog();
-            if (recorder_ != nullptr && (driver.world().scoreHolder->value() != scoreBefore ||
-                                         state.bestScore.value() != bestBefore)) {
-                recorder_->event(DemoEvent::ScoreReset);
-            }
-            if (shown) {
-                freezeAfterDialog();
-            }
-        }
-        driver.registerRequested = false;
-    }
-    if (driver.infoRequested) {
-        runInfoDialog(state.infoTextIndex);
-        driver.infoRequested = false;
-        freezeAfterDialog();
-    }
-}
-
-void MainLoop::clearDialogRequests()
-{
-    driver.promptRequested = false;
-    driver.registerRequested = false;
-    driver.infoRequested = false;
-}
-
-void MainLoop::freezeAfterDialog()
-{
-    // The key that closed the dialog must not act in the game.
-    driver.world().freezeInput(kDialogFreezeTicks);
-    if (recorder_ != nullptr) {
-        recorder_->event(DemoEvent::Freeze);
-    }
-}
-
-void MainLoop::requestNewGame()
-{
-    driver.newGameRequested = true;
-    if (recorder_ != nullptr) {
-        recorder_->event(DemoEvent::NewGame);
-    }
-}
-
-void MainLoop::resyncClock()
-{
-    if (recorder_ != nullptr) {
-        recorder_->event(DemoEvent::Resync);
-    }
-    driver.resyncClock();
-}
-
-void MainLoop::writeTraceAndScreenshot()
-{
-    const std::string sounds = context.sounds.takeLog();
-    if (trace_ != nullptr) {
-        *trace_ << traceLine(passCount_, driver, context, sounds) << '\n';
-    }
-    if (screenshotTick_ && *screenshotTick_ == passCount_ &&
-        !writeFrameBufferPng(window.frameBuffer(), screenshotPath_)) {
-        problem_ = "cannot write the screenshot " + screenshotPath_;
-    }
+    openWebPage(redirectPage(online_, page == WebPage::Sponsor ? "varnesk" : "Kelvara"));
 }
 
 void MainLoop::setOnline(const OnlineSettings& online, const MachineIdentity& identity,
@@ -308,23 +77,22 @@ void MainLoop::setOnline(const OnlineSettings& online, const MachineIdentity& id
 {
     online_ = online;
     identity_ = identity;
-    record_.login = lastLogin.left(kMaxLoginLength).toStdString();
+    record_.login = lastLogin.left(SubmissionRecord::kMaxLoginLength).toStdString();
 }
 
-bool MainLoop::runSubmitPrompt()
+bool MainLoop::runSubmitPrompt(bool& registerRequested)
 {
-    // "Ja/Yes" asks for the login dialog, which the same pass opens next.
-    ::runSubmitPrompt(&window, driver.registerRequested);
+    ::runSubmitPrompt(&window, registerRequested);
     return true;
 }
 
 bool MainLoop::runLoginDialog()
 {
     LoginContext login(record_);
-    login.bestScore = [this] { return state.bestScore.value() - 1; };
+    login.bestScore = [this] { return state.bestScore; };
     login.resetScores = [this] {
-        state.bestScore.setValue(1);
-        driver.world().scoreHolder->setValue(1);
+        state.bestScore = 0;
+        driver.world().resetScore();
     };
     login.bestScoreTime = state.bestScoreTime;
     login.storedPlayTime = state.storedPlayTime;
@@ -340,133 +108,16 @@ bool MainLoop::runLoginDialog()
     return true;
 }
 
-void MainLoop::runInfoDialog(int textIndex)
+bool MainLoop::runInfoDialog(int textIndex)
 {
     InfoDialog dialog(
         textIndex, [this] { resyncClock(); }, &window, online_.webHost);
     dialog.exec();
+    return true;
 }
 
 void MainLoop::openWebPage(const QUrl& address)
 {
     // The browser opens the page; whether it could is not the game's concern.
     QDesktopServices::openUrl(address);
-}
-
-int runDesktop(const CommandLineOptions& options)
-{
-    // What a replay needs is read first, so a bad file ends the program before any window.
-    std::string text;
-    RecordedDemo demo;
-    KeyScript script;
-    bool isDemo = false;
-    if (!options.playdemoPath.empty()) {
-        std::string error;
-        if (!readWholeFile(options.playdemoPath, text)) {
-            std::cerr << "varnesk-rescue: cannot read " << options.playdemoPath << '\n';
-            return 1;
-        }
-        isDemo = isRecordedDemo(text);
-        const bool parsed =
-            isDemo ? parseRecordedDemo(text, demo, error) : parseKeyScript(text, script, error);
-        if (!parsed) {
-            std::cerr << "varnesk-rescue: " << options.playdemoPath << ": " << error << '\n';
-            return kUsageExitCode;
-        }
-    }
-    std::ofstream recordFile;
-    if (!options.recordPath.empty()) {
-        recordFile.open(options.recordPath, std::ios::binary | std::ios::trunc);
-        if (!recordFile) {
-            std::cerr << "varnesk-rescue: cannot write " << options.recordPath << '\n';
-            return 1;
-        }
-    }
-    TraceOutput trace;
-    if (!trace.open(options.tracePath, std::cout)) {
-        std::cerr << "varnesk-rescue: cannot write " << options.tracePath << '\n';
-        return 1;
-    }
-
-    // The settings, the online service and what this run starts from.
-    SettingsKey settings;
-    settings.open();
-    const MachineIdentity identity = startService(kGameId);
-    const OnlineSettings online = readOnlineSettings(settings);
-    ProgramState state;
-    const StartupSettings startup = readStartupSettings(settings, state);
-
-    MainWindow window(QStringLiteral("Varnesk Rescue"));
-    createPanelButtons(window, online.webHost);
-    window.show();
-    currentTarget = &window.frameBuffer();
-
-    // Where the game's clock readings and keys come from: the real ones, taped while they
-    // are read when recording, or those of the demo or key script being replayed.
-    SteadyClock realClock;
-    QtKeyState windowKeys(&window);
-    Clock* clock = &realClock;
-    KeySource* keys = &windowKeys;
-    std::unique_ptr<DemoRecorder> recorder;
-    std::unique_ptr<RecordingClock> recordingClock;
-    std::unique_ptr<RecordingKeySource> recordingKeys;
-    std::unique_ptr<DemoPlayer> player;
-    std::unique_ptr<PacedVirtualClock> scriptClock;
-    ScriptedKeys scriptKeys;
-    if (recordFile.is_open()) {
-        recorder = std::make_unique<DemoRecorder>(recordFile);
-        recordingClock = std::make_unique<RecordingClock>(realClock, *recorder);
-        recordingKeys = std::make_unique<RecordingKeySource>(windowKeys, *recorder);
-        clock = recordingClock.get();
-        keys = recordingKeys.get();
-    } else if (isDemo) {
-        player = std::make_unique<DemoPlayer>(demo, &realClock);
-        clock = &player->clock();
-        keys = &player->keys();
-    } else if (!options.playdemoPath.empty()) {
-        scriptClock = std::make_unique<PacedVirtualClock>(script.clock, realClock);
-        clock = scriptClock.get();
-        keys = &scriptKeys;
-    }
-
-    std::unique_ptr<SoundDevice> sound = createSoundDevice(!options.nosound);
-    std::string problem;
-    {
-        GameContext context(*clock, *keys, *sound, window.frameBuffer());
-        GameDriver driver(context);
-        state.infoTextIndex = 0;
-        MainLoop loop(window, context, driver, state, settings, *keys);
-        loop.setRecorder(recorder.get());
-        loop.setPlayer(player.get());
-        if (scriptClock) {
-            loop.setKeyScript(&script, &scriptKeys);
-        }
-        loop.setTrace(trace.stream());
-        loop.setScreenshot(options.screenshotTick, options.screenshotPath);
-        loop.setOnline(online, identity, startup.lastLogin);
-        if (!player && !scriptClock) {
-            loop.requestRulesOnFirstRun(startup.firstRun);
-        }
-        loop.run();
-        problem = loop.problem();
-        if (recorder) {
-            recorder->finish();
-        }
-        window.hide();
-    }
-    currentTarget = nullptr;
-    int status = 0;
-    if (recorder && !recorder->good()) {
-        std::cerr << "varnesk-rescue: cannot write " << options.recordPath << '\n';
-        status = 1;
-    }
-    if (!trace.good()) {
-        std::cerr << "varnesk-rescue: cannot write " << options.tracePath << '\n';
-        status = 1;
-    }
-    if (!problem.empty()) {
-        std::cerr << "varnesk-rescue: " << problem << '\n';
-        status = 1;
-    }
-    return status;
 }

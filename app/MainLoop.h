@@ -1,10 +1,11 @@
 #pragma once
-// The desktop program: the start-up that assembles settings, window, panel and game, and the
-// main loop that drives them, one pass per tick: the tick, the presentation, the command of
-// the menu or panel, the best-score handover, the dialogs that were asked for, and F1. The
-// program entry runs it; the loop ends when the window is closed.
+// The window as the front end of the main loop's pass: it presents the frame, hands over
+// the command of its menu or panel, opens the dialogs and the service's pages, and ends the
+// run when the window is closed or the menu says so. The loop owns the pass and runs it
+// until then; where the keys and the clock come from is the source's business.
 
-#include "app/ProgramState.h"
+#include "app/FrontEnd.h"
+#include "app/MainPass.h"
 #include "online/MachineIdentity.h"
 #include "online/OnlineSettings.h"
 #include "online/SubmissionRecord.h"
@@ -17,94 +18,56 @@
 #include <optional>
 #include <string>
 
-class DemoPlayer;
-class DemoRecorder;
 class GameDriver;
-class KeySource;
 class MainWindow;
-class ScriptedKeys;
+class PassSource;
 class SettingsKey;
-struct CommandLineOptions;
 struct GameContext;
-struct KeyScript;
+struct ProgramState;
 
-namespace Command {
-inline constexpr int kNewGame = 40001;
-inline constexpr int kRules = 40002;
-inline constexpr int kExit = 40003;
-inline constexpr int kCompetitionRules = 40004;
-inline constexpr int kAboutSwedish = 40005;
-inline constexpr int kRegister = 40006;
-inline constexpr int kSponsorPage = 40008;
-inline constexpr int kServicePage = 40009;
-inline constexpr int kHowToPlay = 40011;
-inline constexpr int kAboutEnglish = 40012;
-} // namespace Command
-
-// What the settings give a run before the window opens.
-struct StartupSettings
-{
-    // The login of the last registration, at most 128 characters; empty when none.
-    QString lastLogin;
-    bool firstRun = true;
-};
-
-// Reads the stored play time into the state, the last login and whether the rules were
-// ever shown. An unreadable store gives a first run.
-StartupSettings readStartupSettings(const SettingsKey& settings, ProgramState& state);
-
-// Where the online service lives: the build's hosts and key, unless the user's settings
-// name others ("webHost", "redirectHost", "scoreHost", "fieldKey").
-OnlineSettings readOnlineSettings(const SettingsKey& settings);
-
-// The seven buttons right of the playfield; the fifth shows the web site without scheme.
-void createPanelButtons(MainWindow& window, const QString& webHost);
-
-class MainLoop
+class MainLoop : public FrontEnd
 {
 public:
     MainLoop(MainWindow& window, GameContext& context, GameDriver& driver, ProgramState& state,
-             SettingsKey& settings, KeySource& keys);
+             SettingsKey& settings, PassSource& source);
     MainLoop(const MainLoop&) = delete;
     MainLoop& operator=(const MainLoop&) = delete;
-    virtual ~MainLoop();
+    ~MainLoop() override;
 
     // On a first run the rules open in the first pass, and the settings already say they
     // were shown when they open.
     void requestRulesOnFirstRun(bool firstRun);
 
-    // Records the game as a demo while it is played.
-    void setRecorder(DemoRecorder* recorder) { recorder_ = recorder; }
-    // Replays a demo: commands and dialogs give way to what the demo holds, and the loop
-    // ends with the demo.
-    void setPlayer(DemoPlayer* player) { player_ = player; }
-    // Replays a key script: its keys tick by tick, for as many ticks as it says.
-    void setKeyScript(const KeyScript* script, ScriptedKeys* keys);
-    void setTrace(std::ostream* trace) { trace_ = trace; }
-    void setScreenshot(std::optional<std::uint32_t> tick, const std::string& path);
+    void setTrace(std::ostream* trace) { pass_.setTrace(trace); }
+    void setScreenshot(std::optional<std::uint32_t> tick, const std::string& path)
+    {
+        pass_.setScreenshot(tick, path);
+    }
     // The score service of this run: its hosts, this computer's identity, and the login of
     // the last registration, which the login dialog offers first.
     void setOnline(const OnlineSettings& online, const MachineIdentity& identity,
                    const QString& lastLogin);
 
-    void run();
+    // Passes until the window is closed or the source ends.
+    void run() { pass_.run(); }
     // One pass; the loop tests the window's closed flag before each.
-    void runPass();
-    std::uint32_t passCount() const { return passCount_; }
+    void runPass() { pass_.runPass(); }
     // Set when a screenshot could not be written or a demo went out of step.
-    const std::string& problem() const { return problem_; }
+    std::string problem() const;
 
     // Tells the game to skip the time spent in a dialog instead of catching it up.
-    void resyncClock();
+    void resyncClock() { pass_.resyncClock(); }
+
+    void present() override;
+    int takeCommand() override;
+    bool isClosed() const override;
+    void quit(bool storePlayTime) override;
+    void openPage(WebPage page) override;
 
 protected:
-    // The dialogs, each opened modally when its request is set. The submit prompt and the
-    // login dialog come with the online service; until then their requests are only
-    // cleared.
-    // Each returns whether a dialog was shown; only a shown dialog is followed by a freeze.
-    virtual bool runSubmitPrompt();
-    virtual bool runLoginDialog();
-    virtual void runInfoDialog(int textIndex);
+    bool runSubmitPrompt(bool& registerRequested) override;
+    bool runLoginDialog() override;
+    bool runInfoDialog(int textIndex) override;
     virtual void openWebPage(const QUrl& address);
 
     MainWindow& window;
@@ -114,28 +77,10 @@ protected:
     SettingsKey& settings;
 
 private:
-    void doCommand(int command);
-    void runDialogs();
-    void clearDialogRequests();
-    void freezeAfterDialog();
-    void requestNewGame();
-    void writeTraceAndScreenshot();
-
-    KeySource& keys_;
-    DemoRecorder* recorder_ = nullptr;
-    DemoPlayer* player_ = nullptr;
-    const KeyScript* script_ = nullptr;
-    ScriptedKeys* scriptKeys_ = nullptr;
-    std::ostream* trace_ = nullptr;
-    std::optional<std::uint32_t> screenshotTick_;
-    std::string screenshotPath_;
-    std::uint32_t passCount_ = 0;
-    std::string problem_;
+    PassSource& source_;
+    MainPass pass_;
     OnlineSettings online_ = defaultOnlineSettings();
     MachineIdentity identity_;
     // Keeps the typed login and password between the attempts of one run, never longer.
     SubmissionRecord record_;
 };
-
-// Start-up, main loop and end of the desktop program. Needs the QApplication.
-int runDesktop(const CommandLineOptions& options);

@@ -6,13 +6,13 @@
 
 void handOverBestScore(GameDriver& driver, ProgramState& state, const GameContext& context)
 {
-    const std::int32_t score = driver.world().scoreHolder->value() - 1;
-    const std::int32_t best = state.bestScore.value() - 1;
+    const std::int32_t score = driver.world().score();
+    const std::int32_t best = state.bestScore;
     // Runs on every pass while the game is over; after the first, best equals the score.
     if (!driver.gameOver || score <= best) {
         return;
     }
-    state.bestScore.setValue(score + 1);
+    state.bestScore = score;
     state.bestScoreTime = context.gamePlayTime;
     if (score > state.promptedScore) {
         state.promptedScore = score;

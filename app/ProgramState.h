@@ -2,8 +2,6 @@
 // What the main loop keeps across games in one run: the best score offered for
 // registration, the highest score already offered, and the stored play time.
 
-#include "gfx/TextDisplay.h"
-
 #include <cstdint>
 
 class GameDriver;
@@ -11,8 +9,7 @@ struct GameContext;
 
 struct ProgramState
 {
-    // Holds score + 1, like every counter.
-    TextDisplay bestScore;
+    std::int32_t bestScore = 0;
     std::int32_t promptedScore = 0;
     std::uint32_t bestScoreTime = 0;
     std::uint32_t storedPlayTime = 0;

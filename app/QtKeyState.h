@@ -3,7 +3,7 @@
 // left them. A key tapped and released between two polls still counts as held at the next
 // poll; every key is let go when the window loses the focus. The program entry owns it.
 
-#include "app/KeySource.h"
+#include "devices/KeySource.h"
 
 #include <QObject>
 #include <QPointer>

@@ -3,20 +3,12 @@
 #include "app/GameDriver.h"
 #include "app/ProgramState.h"
 #include "game/GameWorld.h"
-#include "gfx/TextDisplay.h"
 
 #include <charconv>
-#include <ostream>
 
 namespace {
 
 constexpr std::string_view kKeyLetters = "UDLRSEF"; // in the order of Key
-
-char keyLetter(Key key, bool held)
-{
-    const char letter = kKeyLetters[static_cast<std::size_t>(key)];
-    return held ? letter : static_cast<char>(letter - 'A' + 'a');
-}
 
 bool isEventLetter(char c)
 {
@@ -95,6 +87,12 @@ bool parsePassFields(std::string_view clocks, std::string_view keys, std::string
 }
 
 } // namespace
+
+char demoKeyLetter(Key key, bool held)
+{
+    const char letter = kKeyLetters[static_cast<std::size_t>(key)];
+    return held ? letter : static_cast<char>(letter - 'A' + 'a');
+}
 
 bool isRecordedDemo(std::string_view text)
 {
@@ -204,193 +202,9 @@ void applyDemoEvents(std::string_view events, GameDriver& driver, ProgramState& 
             break;
         case DemoEvent::ScoreReset:
             // A registered score is not offered again: both holders go back to score 0.
-            driver.world().scoreHolder->setValue(1);
-            state.bestScore.setValue(1);
+            driver.world().resetScore();
+            state.bestScore = 0;
             break;
         }
     }
-}
-
-DemoRecorder::DemoRecorder(std::ostream& out)
-    : out_(out)
-{
-    out_ << kDemoHeader << '\n'
-         << "# Recorded by varnesk-rescue " << VARNESK_VERSION_TEXT
-         << ". Each line: the pass, its clock readings as\n"
-            "# milliseconds since the reading before, the keys as read (capital: held), the\n"
-            "# events (N new game, F freeze, R clock resync, Z score set back to 0).\n";
-}
-
-void DemoRecorder::clockRead(std::uint32_t value)
-{
-    if (!haveBase_) {
-        // The first reading is the base; every later one is written as a difference.
-        out_ << "clock " << value << '\n';
-        lastReading_ = value;
-        haveBase_ = true;
-    }
-    section_.clockReadings.push_back(value);
-}
-
-void DemoRecorder::keyRead(Key key, bool held)
-{
-    section_.keyReads.push_back(keyLetter(key, held));
-}
-
-void DemoRecorder::event(DemoEvent what)
-{
-    section_.events.push_back(static_cast<char>(what));
-}
-
-void DemoRecorder::beginPass()
-{
-    writeSection();
-    ++passIndex_;
-}
-
-void DemoRecorder::finish()
-{
-    if (finished_) {
-        return;
-    }
-    writeSection();
-    out_ << "end " << (passIndex_ + 1) << '\n';
-    out_.flush();
-    finished_ = true;
-}
-
-bool DemoRecorder::good() const
-{
-    return static_cast<bool>(out_);
-}
-
-void DemoRecorder::writeSection()
-{
-    if (!haveBase_) {
-        out_ << "clock 0\n";
-        haveBase_ = true;
-    }
-    if (passIndex_ < 0) {
-        out_ << "start ";
-    } else {
-        out_ << passIndex_ << ' ';
-    }
-    if (section_.clockReadings.empty()) {
-        out_ << '-';
-    }
-    for (std::size_t i = 0; i < section_.clockReadings.size(); ++i) {
-        const std::uint32_t value = section_.clockReadings[i];
-        out_ << (i > 0 ? "," : "") << static_cast<std::uint32_t>(value - lastReading_);
-        lastReading_ = value;
-    }
-    out_ << ' ' << (section_.keyReads.empty() ? "-" : section_.keyReads) << ' '
-         << (section_.events.empty() ? "-" : section_.events) << '\n';
-    section_ = DemoPass{};
-}
-
-std::uint32_t RecordingClock::now()
-{
-    const std::uint32_t value = inner_.now();
-    recorder_.clockRead(value);
-    return value;
-}
-
-bool RecordingKeySource::isHeld(Key key)
-{
-    const bool held = inner_.isHeld(key);
-    recorder_.keyRead(key, held);
-    return held;
-}
-
-DemoPlayer::DemoPlayer(const RecordedDemo& demo, Clock* pacing)
-    : demo_(demo)
-    , pacing_(pacing)
-    , clock_(*this)
-    , keys_(*this)
-{
-}
-
-const DemoPass& DemoPlayer::section() const
-{
-    if (passIndex_ < 0) {
-        return demo_.start;
-    }
-    return demo_.passes[static_cast<std::size_t>(passIndex_)];
-}
-
-bool DemoPlayer::beginPass()
-{
-    if (!problem_.empty()) {
-        return false;
-    }
-    const DemoPass& done = section();
-    if (clockNext_ != done.clockReadings.size() || keyNext_ != done.keyReads.size()) {
-        outOfStep("read less than was recorded");
-        return false;
-    }
-    if (static_cast<std::size_t>(passIndex_ + 1) >= demo_.passes.size()) {
-        finished_ = true;
-        return false;
-    }
-    ++passIndex_;
-    clockNext_ = 0;
-    keyNext_ = 0;
-    return true;
-}
-
-const std::string& DemoPlayer::events() const
-{
-    return section().events;
-}
-
-void DemoPlayer::outOfStep(const std::string& what)
-{
-    if (!problem_.empty()) {
-        return;
-    }
-    const std::string where =
-        passIndex_ < 0 ? std::string("the set-up") : "pass " + std::to_string(passIndex_);
-    problem_ = "the demo went out of step at " + where + ": the game " + what +
-               " (a demo of another version of the game?)";
-}
-
-std::uint32_t DemoPlayer::ReplayClock::now()
-{
-    DemoPlayer& p = player_;
-    const DemoPass& pass = p.section();
-    if (p.finished_) {
-        return p.lastReading_;
-    }
-    if (p.clockNext_ >= pass.clockReadings.size()) {
-        p.outOfStep("read the clock more often than was recorded");
-        return p.lastReading_;
-    }
-    p.lastReading_ = pass.clockReadings[p.clockNext_++];
-    return p.lastReading_;
-}
-
-void DemoPlayer::ReplayClock::sleep(std::uint32_t ms)
-{
-    if (player_.pacing_ != nullptr) {
-        player_.pacing_->sleep(ms);
-    }
-}
-
-bool DemoPlayer::ReplayKeys::isHeld(Key key)
-{
-    DemoPlayer& p = player_;
-    const DemoPass& pass = p.section();
-    if (p.finished_) {
-        return false;
-    }
-    if (p.keyNext_ >= pass.keyReads.size()) {
-        p.outOfStep("read more keys than were recorded");
-        return false;
-    }
-    const char letter = pass.keyReads[p.keyNext_++];
-    if (letter != keyLetter(key, true) && letter != keyLetter(key, false)) {
-        p.outOfStep("read the keys in another order");
-        return false;
-    }
-    return letter == keyLetter(key, true);
 }

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 SettingsKey::SettingsKey() = default;
 
@@ -9,8 +10,11 @@ SettingsKey::~SettingsKey() = default;
 
 bool SettingsKey::open()
 {
-    const QSettings where(QSettings::IniFormat, QSettings::UserScope, "kelvara", "VarneskRescue");
-    return openFile(where.fileName());
+    // The file QSettings itself picks for these names, found without a QSettings object:
+    // Qt shares one parsed file between the objects on it and does not read it again, so
+    // only the first object sees whether the file parsed, and that must be the one kept.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return openFile(folder + QStringLiteral("/kelvara/VarneskRescue.ini"));
 }
 
 bool SettingsKey::openFile(const QString& path)

@@ -20,7 +20,7 @@ public:
     SettingsKey();
     SettingsKey(const SettingsKey&) = delete;
     SettingsKey& operator=(const SettingsKey&) = delete;
-    virtual ~SettingsKey();
+    ~SettingsKey();
 
     // Opens the user's settings of the game (organisation "kelvara", application
     // "VarneskRescue"), creating them on the first write.

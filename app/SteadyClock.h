@@ -1,7 +1,7 @@
 #pragma once
 // The real millisecond clock: a monotonic clock truncated to 32 bits, and a real sleep.
 
-#include "app/Clock.h"
+#include "devices/Clock.h"
 
 class SteadyClock : public Clock
 {

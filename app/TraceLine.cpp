@@ -13,16 +13,15 @@ std::string traceLine(std::uint32_t tick, GameDriver& driver, const GameContext&
 {
     GameWorld& world = driver.world();
     std::ostringstream line;
-    line << tick << ' ' << world.phase() << ' ' << (world.inputFrozen ? 1 : 0) << ' '
-         << world.scoreHolder->value() - 1 << ' ' << world.livesDisplay->value() - 1 << ' '
-         << world.personCounter->value() - 1 << ' ';
+    line << tick << ' ' << static_cast<int>(world.phase()) << ' ' << (world.inputFrozen ? 1 : 0)
+         << ' ' << world.score() << ' ' << world.lives() << ' ' << world.persons() << ' ';
     if (const Player* player = context.player) {
         line << player->row << ' ' << player->ix << ' ' << player->iy << ' '
              << (player->hit ? 1 : 0) << ' ' << (player->reachedHome ? 1 : 0);
     } else {
         line << "0 0 0 0 0";
     }
-    line << ' ' << context.lossMessage << ' ';
+    line << ' ' << static_cast<int>(context.lossMessage) << ' ';
     for (bool done : context.houseDone) {
         line << (done ? '1' : '0');
     }

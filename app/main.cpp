@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
+#include "app/DesktopProgram.h"
+#include "app/FileArguments.h"
 #include "app/HeadlessRun.h"
-#include "app/MainLoop.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -19,6 +21,17 @@ int runWithoutWindow(const CommandLineOptions& options)
     headless.screenshotTick = options.screenshotTick;
     headless.screenshotPath = options.screenshotPath;
     return runHeadless(headless, std::cout, std::cerr);
+}
+
+// Qt ends the program with an abort when it finds no display; without any, say so first.
+// A platform chosen by the environment is Qt's to check.
+bool displayMissing()
+{
+    auto isSet = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    return !isSet("QT_QPA_PLATFORM") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY");
 }
 
 } // namespace
@@ -42,8 +55,16 @@ int main(int argc, char** argv)
         std::cout << versionText();
         return 0;
     }
+    if (const int status = checkFileArguments(options, std::cerr); status != 0) {
+        return status;
+    }
     if (options.headless) {
         return runWithoutWindow(options);
+    }
+    if (displayMissing()) {
+        std::cerr << "varnesk-rescue: no display to open the window on (DISPLAY is not set); "
+                     "--headless runs without one\n";
+        return 1;
     }
     // On a high-density screen the playfield grows by whole pixels only, never blurred.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(

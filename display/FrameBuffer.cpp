@@ -7,10 +7,6 @@ FrameBuffer::FrameBuffer()
 
 bool FrameBuffer::applyPalette()
 {
-    if (paletteReset_) {
-        current_ = nullptr;
-        paletteReset_ = false;
-    }
     if (requested_ == current_) {
         return false;
     }

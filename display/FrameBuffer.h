@@ -19,8 +19,6 @@ public:
 
     // Takes effect at the next presentation; only the last request before it counts.
     void showPalette(const Palette* palette) { requested_ = palette; }
-    // The window was told it may realise its palette again: the next presentation rebuilds.
-    void requestPaletteReset() { paletteReset_ = true; }
 
     // The palette step of a presentation. When the requested palette differs from the
     // current one (always the first time) the buffer is rebuilt with every pixel 0, and the
@@ -40,6 +38,5 @@ private:
     const Palette* requested_ = nullptr;
     const Palette* current_ = nullptr;
     Palette shown_;
-    bool paletteReset_ = false;
     std::vector<std::uint8_t> memory_;
 };

@@ -2,8 +2,8 @@
 
 #include "display/Palette.h"
 #include "display/PanelButton.h"
-#include "game/ResourceIds.h"
 #include "gfx/ImageSet.h"
+#include "gfx/ResourceIds.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

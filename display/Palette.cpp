@@ -88,7 +88,7 @@ int Palette::loadFromBitmapBytes(const std::uint8_t* bytes, std::uint32_t size)
     }
     const std::uint32_t taken = std::min<std::uint32_t>(colours, kUsedColours);
     for (std::uint32_t i = 0; i < taken; ++i) {
-        const std::uint8_t* quad = bytes + tableStart + 4 * i;
+        const std::uint8_t* quad = bytes + tableStart + std::size_t{4} * i;
         entries_[i] = {quad[2], quad[1], quad[0], kNoCollapse};
     }
     return 1;

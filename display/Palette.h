@@ -22,7 +22,6 @@ public:
 
     // A gradient from white to black over the 236 colours in use.
     Palette();
-    virtual ~Palette() = default;
 
     // Spreads count entries from first evenly between two colours; a negative count counts
     // the other way round in size only, and at most 256 entries are set.

@@ -19,7 +19,6 @@ public:
 
     int command() const { return command_; }
     void setCommand(int command) { command_ = command; }
-    QPoint position() const { return position_; }
     void setSize(int width, int height);
     // Places the button at its position from the given layout origin.
     void moveTo(int originX, int originY);

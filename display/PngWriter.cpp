@@ -1,5 +1,6 @@
 #include "display/PngWriter.h"
 
+#include "base/Crc32.h"
 #include "display/FrameBuffer.h"
 
 #include <array>
@@ -9,24 +10,9 @@
 
 namespace {
 
-std::uint32_t crc32(const std::uint8_t* data, std::size_t length, std::uint32_t crc = 0)
+std::uint32_t crc32(const std::uint8_t* data, std::size_t length)
 {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) {
-                c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            }
-            t[n] = c;
-        }
-        return t;
-    }();
-    crc = ~crc;
-    for (std::size_t i = 0; i < length; ++i) {
-        crc = table[(crc ^ data[i]) & 0xFFu] ^ (crc >> 8);
-    }
-    return ~crc;
+    return ~updateCrc32(~0u, data, length);
 }
 
 void putBig32(std::vector<std::uint8_t>& out, std::uint32_t value)

@@ -1,6 +1,6 @@
 #include "game/CountdownTimer.h"
 
-#include "app/Clock.h"
+#include "devices/Clock.h"
 
 void CountdownTimer::setLimit(std::int32_t steps)
 {

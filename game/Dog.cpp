@@ -33,19 +33,20 @@ void Dog::update()
         age += 1;
     }
     float dx = context_.laneSpeed[row];
-    if (direction == kComingBack) {
+    if (direction == Direction::ComingBack) {
         dx = -dx;
     }
     moveBy(dx, 0.0f);
     // Both tests use the moved x, so a dog goes at most one step past either end.
-    if (x > patrol.turningX && direction == kGoingOut) {
-        direction = kComingBack;
+    if (x > patrol.turningX && direction == Direction::GoingOut) {
+        direction = Direction::ComingBack;
     }
-    if (x < patrol.startX && direction == kComingBack) {
-        direction = kGoingOut;
+    if (x < patrol.startX && direction == Direction::ComingBack) {
+        direction = Direction::GoingOut;
     }
     stepCounter += 1;
-    const int picture = (direction == kComingBack ? 1 : 0) + (stepCounter > stepPeriod ? 2 : 0);
+    const int picture =
+        (direction == Direction::ComingBack ? 1 : 0) + (stepCounter > stepPeriod ? 2 : 0);
     if (stepCounter > 2 * stepPeriod) {
         stepCounter = 0;
     }
@@ -56,6 +57,6 @@ void Dog::react()
 {
     if (hit) {
         context_.sounds.play(Wave::kDogBite);
-        context_.lossMessage = 2;
+        context_.lossMessage = LossCard::DogBite;
     }
 }

@@ -18,12 +18,15 @@ public:
     void react() override;
 
     std::int32_t patrolIndex;
-    std::int32_t direction = kGoingOut;
+    enum class Direction : std::int32_t
+    {
+        GoingOut = 0,
+        ComingBack = 2
+    };
+
+    Direction direction = Direction::GoingOut;
     std::int32_t stepCounter = 0;
     std::int32_t stepPeriod = 4;
-
-    static constexpr std::int32_t kGoingOut = 0;
-    static constexpr std::int32_t kComingBack = 2;
 
 private:
     GameContext& context_;

@@ -3,8 +3,9 @@
 // the house flags, the lane speeds and the play times. One per program, made before the
 // first game; a test makes its own.
 
-#include "app/Keyboard.h"
+#include "devices/Keyboard.h"
 #include "game/CountdownTimer.h"
+#include "game/LossCard.h"
 #include "game/Random.h"
 #include "game/SoundBoard.h"
 #include "gfx/Bitmap.h"
@@ -15,7 +16,6 @@
 
 class Clock;
 class FrameBuffer;
-class GameDriver;
 class KeySource;
 class Player;
 class SoundDevice;
@@ -32,8 +32,6 @@ struct GameContext
     Keyboard keyboard;
     SoundDevice& soundDevice;
     FrameBuffer& window;
-    // Set by the driver, so that a finished game can ask it for a new one.
-    GameDriver* driver = nullptr;
 
     Random random;
     SoundBoard sounds;
@@ -53,7 +51,7 @@ struct GameContext
     CountdownTimer timer;
     std::array<bool, 4> houseDone{};
     std::array<float, kRowCount> laneSpeed{};
-    std::int32_t lossMessage = 0;
+    LossCard lossMessage = LossCard::Blank;
     Player* player = nullptr;
 
     // Milliseconds of actual play in the current game, and in all games of this run.

@@ -1,15 +1,14 @@
 #include "game/GameWorld.h"
 
-#include "app/Clock.h"
-#include "app/GameDriver.h"
+#include "devices/Clock.h"
 #include "display/FrameBuffer.h"
 #include "game/Dog.h"
 #include "game/GameContext.h"
 #include "game/HomeTarget.h"
 #include "game/Lanes.h"
 #include "game/Player.h"
-#include "game/ResourceIds.h"
 #include "gfx/Blitter.h"
+#include "gfx/ResourceIds.h"
 #include "gfx/TextDisplay.h"
 #include "sound/SoundDevice.h"
 
@@ -19,8 +18,6 @@
 
 namespace {
 
-constexpr int kBlankCard = 0;
-constexpr int kGameOverCard = 1;
 constexpr int kCardX = 43;
 constexpr int kCardY = 60;
 constexpr int kTimeBarX = 192;
@@ -30,6 +27,11 @@ constexpr float kDockY = 57.0f;
 constexpr std::uint8_t kHomeTargetIndex = 235;
 constexpr std::int32_t kCrossingSteps = 119;
 constexpr std::int32_t kTimerUnitMs = 3;
+// How long the game stands still, in ticks: after the last life, over the lost-life and
+// game-over cards, and while a person arrives home.
+constexpr std::int32_t kEndedFreezeTicks = 40;
+constexpr std::int32_t kLossFreezeTicks = 30;
+constexpr std::int32_t kArrivalFreezeTicks = 20;
 
 // Frames whose collision box is narrower than their picture: the car with a caravan and the
 // bus, in both directions.
@@ -75,6 +77,7 @@ GameWorld::GameWorld(GameContext& worldContext)
     livesDisplay->alignment = TextDisplay::Starting;
     livesDisplay->setValue(4);
     startPrompt = std::make_unique<Actor>(context.ScreenImages.frame(Screen::kStartPrompt));
+    startPrompt->target = &context.window;
     startPrompt->setBlinkTimes(8, 4);
     startPrompt->setBlink(true);
 
@@ -133,12 +136,12 @@ bool GameWorld::startKeyPressed() const
 
 void GameWorld::buildLevel()
 {
-    if (livesDisplay->value() - 1 <= 0) {
+    if (lives() <= 0) {
         return;
     }
     reachedPending = false;
     rebuildPending = false;
-    const int b = personCounter->value() - 1;
+    const int b = persons();
     clearActors();
 
     auto* player = new Player(context);
@@ -207,13 +210,13 @@ void GameWorld::input()
 
 void GameWorld::update()
 {
-    if (ended && !inputFrozen && startKeyPressed() && context.driver != nullptr) {
-        context.driver->newGameRequested = true;
+    if (ended && !inputFrozen && startKeyPressed()) {
+        newGameRequested = true;
     }
     if (ended || inputFrozen) {
         return;
     }
-    switch (static_cast<GamePhase>(phase_)) {
+    switch (phase_) {
     case GamePhase::Title:
         if (ticksInPhase == 0) {
             context.window.showPalette(&titlePalette);
@@ -235,10 +238,12 @@ void GameWorld::update()
         break;
     case GamePhase::Ended:
         ended = true;
-        freezeInput(40);
+        freezeInput(kEndedFreezeTicks);
         if (context.player != nullptr) {
             context.player->setBlink(false);
         }
+        break;
+    case GamePhase::None:
         break;
     }
 }
@@ -265,62 +270,65 @@ void GameWorld::updatePlaying()
     }
     if (reachedPending) {
         sounds.play(Wave::kArrival);
-        scoreHolder->addValue(101);
-        scoreHolder->addValue(timer.remaining() + 1);
-        personCounter->addValue(2);
+        addScore(100);
+        addScore(timer.remaining());
+        countPersonHome();
         rebuildPending = true;
     }
-    if (livesDisplay->value() - 1 <= 0) {
+    if (lives() <= 0) {
         sounds.play(Wave::kGameOver);
         requestPhase(GamePhase::Ended);
-        freezeInput(30);
+        freezeInput(kLossFreezeTicks);
         sounds.stop(Wave::kMusic);
     }
     if (player.hit) {
         timer.pause();
-        livesDisplay->addValue(0);
+        loseLife();
         rebuildPending = true;
-        freezeInput(30);
-        if (livesDisplay->value() - 1 > 0) {
+        freezeInput(kLossFreezeTicks);
+        if (lives() > 0) {
             requestPhase(GamePhase::LifeLost);
             sounds.stop(Wave::kMusic);
         }
     }
     // Tested before a life is taken, so even the last life lost to time passes through the
     // message of a lost life.
-    if (timer.isExpired() && livesDisplay->value() - 1 > 0) {
+    if (timer.isExpired() && lives() > 0) {
         loseLifeOnTimeOut();
     }
     if (player.reachedHome) {
         timer.pause();
         reachedPending = true;
-        freezeInput(20);
+        freezeInput(kArrivalFreezeTicks);
     }
 }
 
 void GameWorld::loseLifeOnTimeOut()
 {
-    context.lossMessage = 8 + context.random.below(3);
+    context.lossMessage =
+        lossCardWording(LossCard::TimeOut, context.random.below(kTimeOutWordings));
     context.sounds.stop(Wave::kMusic);
     context.sounds.play(Wave::kTimeOut);
-    livesDisplay->addValue(0);
+    loseLife();
     rebuildPending = true;
-    freezeInput(30);
+    freezeInput(kLossFreezeTicks);
     requestPhase(GamePhase::LifeLost);
 }
 
 void GameWorld::draw()
 {
-    switch (static_cast<GamePhase>(phase_)) {
+    switch (phase_) {
     case GamePhase::Title:
-        context.ScreenImages.drawFrame(0, 0, Screen::kTitle);
+        context.ScreenImages.drawFrame(context.window, 0, 0, Screen::kTitle);
         startPrompt->setPosition(240.0f, 386.0f, 100.0f);
         startPrompt->draw();
         break;
     case GamePhase::LifeLost:
         drawPlayfield();
-        context.CardImages.drawFrame(kCardX, kCardY, kBlankCard);
-        context.CardImages.drawFrame(kCardX, kCardY, context.lossMessage);
+        context.CardImages.drawFrame(context.window, kCardX, kCardY,
+                                     static_cast<int>(LossCard::Blank));
+        context.CardImages.drawFrame(context.window, kCardX, kCardY,
+                                     static_cast<int>(context.lossMessage));
         drawTimeBar(false);
         break;
     case GamePhase::Playing:
@@ -330,15 +338,19 @@ void GameWorld::draw()
     case GamePhase::Ended:
         drawPlayfield();
         drawTimeBar(false);
-        context.CardImages.drawFrame(kCardX, kCardY, kBlankCard);
-        context.CardImages.drawFrame(kCardX, kCardY, kGameOverCard);
+        context.CardImages.drawFrame(context.window, kCardX, kCardY,
+                                     static_cast<int>(LossCard::Blank));
+        context.CardImages.drawFrame(context.window, kCardX, kCardY,
+                                     static_cast<int>(LossCard::GameOver));
+        break;
+    case GamePhase::None:
         break;
     }
 }
 
 void GameWorld::drawPlayfield()
 {
-    context.ScreenImages.drawFrame(0, 0, Screen::kPlayfield);
+    context.ScreenImages.drawFrame(context.window, 0, 0, Screen::kPlayfield);
     actorList.drawPass();
     scoreHolder->draw();
     livesDisplay->draw();
@@ -357,5 +369,5 @@ void GameWorld::drawTimeBar(bool erase)
             }
         }
     }
-    bar.draw(kTimeBarX, kTimeBarY);
+    bar.draw(context.window, kTimeBarX, kTimeBarY);
 }

@@ -11,14 +11,6 @@
 #include <cstdint>
 #include <memory>
 
-enum class GamePhase
-{
-    Title = 0,
-    LifeLost = 1,
-    Playing = 2,
-    Ended = 3
-};
-
 class GameWorld : public WorldBase
 {
 public:
@@ -31,6 +23,15 @@ public:
 
     void buildLevel();
 
+    // The numbers the holders show; the holders store one more.
+    std::int32_t score() const { return scoreHolder->value() - 1; }
+    std::int32_t lives() const { return livesDisplay->value() - 1; }
+    std::int32_t persons() const { return personCounter->value() - 1; }
+    void resetScore() { scoreHolder->setValue(1); }
+
+    // Set when a finished game was told to start again; the driver reads it after update().
+    bool newGameRequested = false;
+
     std::unique_ptr<TextDisplay> scoreHolder;
     std::unique_ptr<TextDisplay> personCounter;
     std::unique_ptr<TextDisplay> livesDisplay;
@@ -39,7 +40,10 @@ public:
 private:
     void loadImages();
     bool startKeyPressed() const;
-    void requestPhase(GamePhase phase) { requestedPhase = static_cast<std::int32_t>(phase); }
+    void requestPhase(GamePhase phase) { requestedPhase = phase; }
+    void addScore(std::int32_t points) { scoreHolder->addValue(points + 1); }
+    void loseLife() { livesDisplay->addValue(0); }
+    void countPersonHome() { personCounter->addValue(2); }
     void updatePlaying();
     void loseLifeOnTimeOut();
     void drawPlayfield();

@@ -9,16 +9,16 @@ LaneMover::LaneMover(GameContext& context, ImageSet* images)
 {
 }
 
-void LaneMover::setRoadType(std::int32_t type)
+void LaneMover::setRoadType(RoadVehicle type)
 {
     group = kGroupTraffic;
-    laneType = type;
+    laneType = static_cast<std::int32_t>(type);
 }
 
-void LaneMover::setRiverType(std::int32_t type)
+void LaneMover::setRiverType(RiverCraft type)
 {
     group = kGroupCarrier;
-    laneType = type;
+    laneType = static_cast<std::int32_t>(type);
 }
 
 void LaneMover::placeInRow(int row)
@@ -45,15 +45,16 @@ void LaneMover::react()
     if (!hit || group == kGroupCarrier) {
         return;
     }
-    context_.lossMessage = 4 + context_.random.below(4);
-    switch (laneType) {
-    case 3:
+    context_.lossMessage =
+        lossCardWording(LossCard::RunOver, context_.random.below(kRunOverWordings));
+    switch (static_cast<RoadVehicle>(laneType)) {
+    case RoadVehicle::Caravan:
         context_.sounds.play(Wave::kCaravanCrash);
         break;
-    case 4:
+    case RoadVehicle::Moped:
         context_.sounds.play(Wave::kMopedCrash);
         break;
-    case 5:
+    case RoadVehicle::Bus:
         context_.sounds.play(Wave::kBusCrash);
         break;
     default:

@@ -16,6 +16,9 @@ LaneMover* makeMover(GameContext& context, ImageSet& images, float cursor, int w
 {
     auto* mover = new LaneMover(context, &images);
     // The mover covers the stretch of the lane that ends at the cursor.
+    // Kept on purpose: the half width is a whole number, so an odd-width vehicle sits half a
+    // pixel right of the middle; every stored layout depends on it.
+    // NOLINTNEXTLINE(bugprone-integer-division)
     mover->setPosition(cursor - static_cast<float>(width / 2), 0.0f);
     return mover;
 }
@@ -40,12 +43,12 @@ void fillRoadLanes(GameContext& context, WorldBase& world)
     Random& random = context.random;
     ImageSet& images = context.RoadImages;
     for (int row : kRoadRows) {
-        float cursor = static_cast<float>(laneWidth(images, random.below(6)));
+        float cursor = static_cast<float>(laneWidth(images, random.below(kRoadVehicleCount)));
         for (;;) {
             while (random.below(10) != 0) {
                 cursor += 20.0f;
             }
-            const int type = random.below(6);
+            const int type = random.below(kRoadVehicleCount);
             const int width = laneWidth(images, type);
             cursor += static_cast<float>(width + 5);
             // Exactly 600 still places a vehicle.
@@ -53,7 +56,7 @@ void fillRoadLanes(GameContext& context, WorldBase& world)
                 break;
             }
             LaneMover* mover = makeMover(context, images, cursor, width);
-            mover->setRoadType(type);
+            mover->setRoadType(static_cast<RoadVehicle>(type));
             mover->placeInRow(row);
             world.addActor(mover);
         }
@@ -67,14 +70,14 @@ void fillRiverLanes(GameContext& context, WorldBase& world)
     for (int lane = 0; lane < static_cast<int>(kRiverRows.size()); ++lane) {
         const int row = kRiverRows[static_cast<std::size_t>(lane)];
         const bool buoyLane = lane == 0 || lane == 3;
-        int type = random.below(4);
+        int type = random.below(kBoatCount);
         if (buoyLane) {
-            type = 5;
+            type = static_cast<int>(RiverCraft::Buoy);
         }
         int width = laneWidth(images, type);
         float cursor = static_cast<float>(width);
         LaneMover* mover = makeMover(context, images, cursor, width);
-        mover->setRiverType(type);
+        mover->setRiverType(static_cast<RiverCraft>(type));
         for (;;) {
             mover->placeInRow(row);
             world.addActor(mover);
@@ -83,9 +86,9 @@ void fillRiverLanes(GameContext& context, WorldBase& world)
             while (random.below(4) != 0) {
                 cursor += 20.0f;
             }
-            type = random.below(4);
+            type = random.below(kBoatCount);
             if (buoyLane) {
-                type = 4 + random.below(2);
+                type = static_cast<int>(RiverCraft::BuoyRow) + random.below(2);
             }
             width = laneWidth(images, type);
             cursor += static_cast<float>(width);
@@ -93,7 +96,7 @@ void fillRiverLanes(GameContext& context, WorldBase& world)
                 break;
             }
             mover = makeMover(context, images, cursor, width);
-            mover->setRiverType(type);
+            mover->setRiverType(static_cast<RiverCraft>(type));
         }
     }
 }

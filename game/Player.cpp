@@ -18,7 +18,7 @@ Player::Player(GameContext& context)
     : Actor(&context.PlayerImages)
     , context_(context)
 {
-    selectFrame(Up);
+    selectFrame(static_cast<int>(Move::Up));
     setPosition(160.0f, kRowY[0], 96.0f);
     group = kGroupPlayer;
     setBlinkPeriod(3);
@@ -32,32 +32,32 @@ void Player::update()
     }
 
     const Keyboard& keys = context_.keyboard;
-    moveDir = None;
+    moveDir = Move::None;
     if (keys.verticalPress == 1) {
-        moveDir = Down;
+        moveDir = Move::Down;
     } else if (keys.verticalPress == -1) {
-        moveDir = Up;
+        moveDir = Move::Up;
     } else if (keys.horizontalPress == 1) {
-        moveDir = Right;
+        moveDir = Move::Right;
     } else if (keys.horizontalPress == -1) {
-        moveDir = Left;
+        moveDir = Move::Left;
     }
-    if ((row == 0 && moveDir != Up) || row == kTopRow) {
-        moveDir = None;
+    if ((row == 0 && moveDir != Move::Up) || row == kTopRow) {
+        moveDir = Move::None;
     }
 
-    if (moveDir == Right) {
+    if (moveDir == Move::Right) {
         moveBy(kHopWidth, 0.0f);
         stepPhase = !stepPhase;
-    } else if (moveDir == Left) {
+    } else if (moveDir == Move::Left) {
         moveBy(-kHopWidth, 0.0f);
         stepPhase = !stepPhase;
-    } else if (moveDir == Down) {
+    } else if (moveDir == Move::Down) {
         // The pavement cannot be reached again: on row 1 the player only turns.
         if (row >= 2 && row <= kDockRow) {
             row -= 1;
         }
-    } else if (moveDir == Up) {
+    } else if (moveDir == Move::Up) {
         if (row < kTopRow) {
             row += 1;
         }
@@ -75,11 +75,11 @@ void Player::update()
 
 void Player::react()
 {
-    if (moveDir != None) {
-        int picture = moveDir;
-        if (stepPhase && moveDir == Right) {
+    if (moveDir != Move::None) {
+        int picture = static_cast<int>(moveDir);
+        if (stepPhase && moveDir == Move::Right) {
             picture = kStepRight;
-        } else if (stepPhase && moveDir == Left) {
+        } else if (stepPhase && moveDir == Move::Left) {
             picture = kStepLeft;
         }
         selectFrame(picture);
@@ -91,7 +91,7 @@ void Player::react()
         } else {
             hit = true;
             context_.sounds.play(Wave::kSplash);
-            context_.lossMessage = 3;
+            context_.lossMessage = LossCard::Drowned;
         }
     }
     if (hit) {

@@ -16,8 +16,8 @@ public:
     void update() override;
     void react() override;
 
-    // The hop of the current tick.
-    enum Move : std::int32_t
+    // The hop of the current tick; the four hops are also the numbers of their pictures.
+    enum class Move : std::int32_t
     {
         None = -1,
         Right = 0,
@@ -30,7 +30,7 @@ public:
     bool stepPhase = false;
     bool reachedHome = false;
     std::int32_t row = 0;
-    std::int32_t moveDir = Up;
+    Move moveDir = Move::Up;
 
 private:
     GameContext& context_;

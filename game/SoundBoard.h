@@ -2,6 +2,7 @@
 // The ten sound effects of the game, by wave resource id, and the log of every play and stop
 // call that scripted runs write into their traces.
 
+#include "gfx/ResourceIds.h"
 #include "sound/SoundEffect.h"
 
 #include <array>
@@ -9,19 +10,6 @@
 #include <string>
 
 class SoundDevice;
-
-namespace Wave {
-inline constexpr int kCarCrash = 363;
-inline constexpr int kBusCrash = 364;
-inline constexpr int kCaravanCrash = 365;
-inline constexpr int kMopedCrash = 366;
-inline constexpr int kGameOver = 368;
-inline constexpr int kArrival = 369;
-inline constexpr int kMusic = 370;
-inline constexpr int kTimeOut = 371;
-inline constexpr int kSplash = 372;
-inline constexpr int kDogBite = 373;
-} // namespace Wave
 
 class SoundBoard
 {
@@ -39,7 +27,9 @@ public:
     SoundEffect* effect(int waveId);
 
 private:
-    static constexpr std::array<int, 10> kIds = {363, 364, 365, 366, 368, 369, 370, 371, 372, 373};
+    static constexpr std::array<int, 10> kIds = {
+        Wave::kCarCrash, Wave::kBusCrash, Wave::kCaravanCrash, Wave::kMopedCrash, Wave::kGameOver,
+        Wave::kArrival,  Wave::kMusic,    Wave::kTimeOut,      Wave::kSplash,     Wave::kDogBite};
     std::array<std::unique_ptr<SoundEffect>, 10> effects_;
     std::string log_;
 };

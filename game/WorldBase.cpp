@@ -1,6 +1,7 @@
 #include "game/WorldBase.h"
 
-#include "app/Clock.h"
+#include "devices/Clock.h"
+#include "display/FrameBuffer.h"
 #include "game/Actor.h"
 #include "game/GameContext.h"
 
@@ -25,6 +26,7 @@ void WorldBase::freezeInput(std::int32_t ticks)
 
 void WorldBase::addActor(Actor* actor)
 {
+    actor->target = &context.window;
     actorList.insertByDepth(actor);
     groupLists[static_cast<std::size_t>(actor->group & (kGroupCount - 1))].append(actor);
 }

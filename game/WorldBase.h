@@ -4,6 +4,7 @@
 // and the play clock.
 
 #include "game/ActorList.h"
+#include "game/GamePhase.h"
 
 #include <array>
 #include <cstdint>
@@ -27,14 +28,14 @@ public:
     void pairGroups(int a, int b);
     void detectCollisions();
 
-    std::int32_t phase() const { return phase_; }
+    GamePhase phase() const { return phase_; }
     const ActorList& actors() const { return actorList; }
     ActorList& actors() { return actorList; }
 
     bool ended = false;
     bool inputFrozen = false;
     std::int32_t freezeTicks = 0;
-    std::int32_t requestedPhase = 0;
+    GamePhase requestedPhase = GamePhase::Title;
 
 protected:
     // Counts the play time of the phases in which clockRunning was set.
@@ -48,5 +49,5 @@ protected:
     bool clockRunning = false;
     std::uint32_t clockStart = 0;
     std::uint32_t ticksInPhase = 0;
-    std::int32_t phase_ = -1;
+    GamePhase phase_ = GamePhase::None;
 };

@@ -89,11 +89,9 @@ void Bitmap::recomputeBounds()
     drawBottom = bottom + 1;
 }
 
-void Bitmap::draw(int x, int y) const
+void Bitmap::draw(Surface& target, int x, int y) const
 {
-    if (currentTarget != nullptr) {
-        blit(*currentTarget, *this, x, y);
-    }
+    blit(target, *this, x, y);
 }
 
 bool Bitmap::decode(ResourceStream& stream)

@@ -22,8 +22,8 @@ public:
     void resize(std::int32_t w, std::int32_t h);
     void recomputeBounds();
 
-    // Blits into currentTarget with the top-left corner at (x, y).
-    void draw(int x, int y) const;
+    // Blits into the target with the top-left corner at (x, y).
+    void draw(Surface& target, int x, int y) const;
 
     // Decodes the frame at the stream's cursor and moves the cursor past it. False when the
     // frame's magic does not match, or its size is cut off or more than the rest of the stream

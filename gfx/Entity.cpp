@@ -16,10 +16,7 @@ std::int32_t truncateToInt(float value)
 
 } // namespace
 
-Entity::Entity()
-    : target(currentTarget)
-{
-}
+Entity::Entity() = default;
 
 void Entity::react()
 {

@@ -46,6 +46,7 @@ public:
     std::int32_t group = 0;
     std::uint32_t age = 0;
     std::uint32_t collisionBits = 0;
+    // Where draw() paints: the world sets its frame buffer when the entity joins it.
     Surface* target = nullptr;
     std::int32_t refCount = 0;
 

@@ -43,17 +43,17 @@ Bitmap* ImageSet::frame(int n)
     return current_;
 }
 
-void ImageSet::drawCurrent(int x, int y) const
+void ImageSet::drawCurrent(Surface& target, int x, int y) const
 {
     if (current_ != nullptr) {
-        current_->draw(x, y);
+        current_->draw(target, x, y);
     }
 }
 
-void ImageSet::drawFrame(int x, int y, int n)
+void ImageSet::drawFrame(Surface& target, int x, int y, int n)
 {
     select(n);
-    drawCurrent(x, y);
+    drawCurrent(target, x, y);
 }
 
 bool ImageSet::loadResource(const std::string& name)

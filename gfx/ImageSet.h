@@ -17,7 +17,7 @@ public:
     ImageSet() = default;
     ImageSet(const ImageSet&) = delete;
     ImageSet& operator=(const ImageSet&) = delete;
-    virtual ~ImageSet();
+    ~ImageSet();
 
     void clear();
     // Takes ownership, puts the bitmap after the last frame and selects it.
@@ -29,8 +29,8 @@ public:
     Bitmap* current() const { return current_; }
     int currentIndex() const { return currentIndex_; }
 
-    void drawCurrent(int x, int y) const;
-    void drawFrame(int x, int y, int n);
+    void drawCurrent(Surface& target, int x, int y) const;
+    void drawFrame(Surface& target, int x, int y, int n);
 
     // Replaces the frames by those of the named image resource (a numeric id of an embedded
     // resource, else a file path). False, with the frames kept, when it cannot be opened.

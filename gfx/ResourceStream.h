@@ -12,7 +12,7 @@ public:
     ResourceStream() = default;
     ResourceStream(const ResourceStream&) = delete;
     ResourceStream& operator=(const ResourceStream&) = delete;
-    virtual ~ResourceStream();
+    ~ResourceStream();
 
     // A decimal name is looked up among the embedded raw-data resources first; any other
     // name, or one that is not found there, is read as a file. False for a missing or empty

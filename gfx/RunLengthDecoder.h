@@ -7,8 +7,6 @@
 class RunLengthDecoder
 {
 public:
-    virtual ~RunLengthDecoder() = default;
-
     // Decodes codes from source (at most available bytes) into a new output of outputSize
     // bytes; returns the number of source bytes consumed, the escape byte included. A run
     // that passes the end of the output is cut there; pixels the codes do not reach are

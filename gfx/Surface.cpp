@@ -1,7 +1,5 @@
 #include "gfx/Surface.h"
 
-Surface* currentTarget = nullptr;
-
 Surface::~Surface()
 {
     release();

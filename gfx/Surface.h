@@ -25,7 +25,3 @@ public:
     std::int32_t capacity = 0;
     bool ownsPixels = false;
 };
-
-// Where drawing goes when no surface is named: the frame buffer once the window exists.
-// Every entity records the value it had when the entity was made.
-extern Surface* currentTarget;

@@ -73,7 +73,7 @@ void LoginDialog::submitBestScore()
         return;
     }
     SubmissionRecord& record = context_.record;
-    const QString login = ui_->loginEdit->text().left(kMaxLoginLength);
+    const QString login = ui_->loginEdit->text().left(SubmissionRecord::kMaxLoginLength);
     record.login = login.toStdString();
     record.password = ui_->passwordEdit->text().left(kMaxPasswordLength).toStdString();
     QThread::msleep(10);
@@ -90,18 +90,19 @@ void LoginDialog::submitBestScore()
 
     // Only an answer of the server can say that a newer version exists; an attempt that got
     // none leaves the version of an earlier answer, which must not close the dialog again.
-    const bool closeAfter = record.resultCode != SubmissionRecord::kNoAnswer && record.version > 1;
+    const bool closeAfter = record.answered && record.version > 1;
     if (closeAfter) {
         openPage(newerVersionPage(context_.settings, record.version));
+    }
+    if (!record.answered) {
+        // Nothing reached the server, or its answer did not reach us: the score stays.
+        ui_->okButton->setText(kTryAgain);
+        return;
     }
     switch (record.resultCode) {
     case SubmissionRecord::kNoLibrary:
         ui_->okButton->setText(kTryAgain);
         openPage(missingLibraryPage(context_.settings));
-        break;
-    case SubmissionRecord::kNoAnswer:
-        // Nothing reached the server, or its answer did not reach us: the score stays.
-        ui_->okButton->setText(kTryAgain);
         break;
     case 2:
         ui_->okButton->setText(kTryAgain);
@@ -148,7 +149,7 @@ void LoginDialog::runAttempt()
     if (context_.submit) {
         context_.submit(context_.record);
     } else {
-        context_.record.resultCode = SubmissionRecord::kNoAnswer;
+        context_.record.answered = false;
     }
     for (QPushButton* button : {ui_->okButton, ui_->cancelButton, ui_->newUserButton}) {
         button->setEnabled(true);

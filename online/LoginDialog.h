@@ -53,7 +53,6 @@ class LoginDialog : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr int kMaxLoginLength = 64;
     static constexpr int kMaxPasswordLength = 16;
 
     LoginDialog(LoginContext& context, QWidget* parent = nullptr);

@@ -1,26 +1,13 @@
 #include "online/MachineIdentity.h"
 
+#include "base/Crc32.h"
+
 #include <array>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 namespace {
-
-constexpr std::array<std::uint32_t, 256> makeCrcTable()
-{
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-        std::uint32_t c = n;
-        for (int k = 0; k < 8; ++k) {
-            c = (c & 1u) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        }
-        table[n] = c;
-    }
-    return table;
-}
-
-constexpr auto kCrcTable = makeCrcTable();
 
 // Reads a run of decimal digits at the front of text and moves past it.
 std::uint32_t takeNumber(std::string_view& text)
@@ -123,10 +110,7 @@ ProcessorType processorTypeForArchitecture(std::string_view machine)
 
 std::uint32_t updateProgramCrc(std::uint32_t crc, const std::uint8_t* data, std::size_t size)
 {
-    for (std::size_t i = 0; i < size; ++i) {
-        crc = (crc >> 8) ^ kCrcTable[(crc ^ data[i]) & 0xFFu];
-    }
-    return crc;
+    return updateCrc32(crc, data, size);
 }
 
 ProgramFileSum programFileCrc(const std::string& path)
@@ -138,7 +122,7 @@ ProgramFileSum programFileCrc(const std::string& path)
         return sum;
     }
     // Read in blocks: the same sum as one byte at a time, without a call per byte.
-    std::vector<std::uint8_t> block(64 * 1024);
+    std::vector<std::uint8_t> block(std::size_t{64} * 1024);
     for (;;) {
         const std::size_t got = std::fread(block.data(), 1, block.size(), file.get());
         if (got == 0) {

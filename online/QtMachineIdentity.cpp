@@ -42,7 +42,8 @@ MachineIdentity startService(std::int32_t gameId)
 void ensureComputerId(MachineIdentity& identity, QSettings& store)
 {
     identity.computerId = {};
-    if (!store.isWritable()) {
+    // A store that is there but cannot be read is the one case without an identifier.
+    if (store.status() == QSettings::AccessError) {
         return;
     }
     const QVariant stored = store.value(QStringLiteral("ID"));
@@ -52,13 +53,13 @@ void ensureComputerId(MachineIdentity& identity, QSettings& store)
                     static_cast<std::size_t>(bytes.size()));
         return;
     }
-    const ComputerId made = bytesOf(QUuid::createUuid());
-    store.setValue(QStringLiteral("ID"), QByteArray(reinterpret_cast<const char*>(made.data()),
-                                                    static_cast<qsizetype>(made.size())));
+    // The fresh identifier serves this run whatever the write does; a store that cannot be
+    // written only means the next run makes another.
+    identity.computerId = bytesOf(QUuid::createUuid());
+    store.setValue(QStringLiteral("ID"),
+                   QByteArray(reinterpret_cast<const char*>(identity.computerId.data()),
+                              static_cast<qsizetype>(identity.computerId.size())));
     store.sync();
-    if (store.status() == QSettings::NoError) {
-        identity.computerId = made;
-    }
 }
 
 std::string describeThisSystem()

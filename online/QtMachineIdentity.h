@@ -15,8 +15,8 @@ MachineIdentity startService(std::int32_t gameId);
 
 // Fills identity.computerId from the store, or makes a new identifier and keeps it there.
 // A stored value longer than 16 bytes is replaced; a shorter one fills the start of the
-// identifier. A store that cannot be written leaves the identifier zero for the run, so a
-// computer never sends an identifier it cannot keep.
+// identifier. A store that cannot be written still leaves the fresh identifier for the
+// run; only a store that is there and cannot be read leaves it zero.
 void ensureComputerId(MachineIdentity& identity, QSettings& store);
 
 // The description of this computer: the kernel's release as version and build, the

@@ -1,5 +1,7 @@
 #include "online/ScoreForm.h"
 
+#include "online/CodePage.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -52,46 +54,6 @@ void appendField(std::string& body, const char* name, std::string_view value)
 
 } // namespace
 
-std::string latin1FromUtf8(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 1;
-        std::uint32_t code = lead;
-        if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            code = lead & 0x07u;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            code = lead & 0x0Fu;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            code = lead & 0x1Fu;
-        } else if (lead >= 0x80) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        std::size_t taken = 1;
-        while (taken < length && i + taken < text.size() &&
-               (static_cast<unsigned char>(text[i + taken]) & 0xC0u) == 0x80u) {
-            code = (code << 6) | (static_cast<unsigned char>(text[i + taken]) & 0x3Fu);
-            ++taken;
-        }
-        constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (taken < length || code < kSmallest[length]) {
-            out += '?';
-        } else {
-            out += code <= 0xFF ? static_cast<char>(code) : '?';
-        }
-        i += taken;
-    }
-    return out;
-}
-
 std::string encodeField(std::string_view bytes, const FieldKey& key)
 {
     std::string out;
@@ -119,8 +81,8 @@ std::string trimReply(std::string_view text)
 std::string buildFormBody(const SubmissionRecord& record, const FormValues& values,
                           const FieldKey& key)
 {
-    const std::string login = latin1FromUtf8(record.login);
-    const std::string password = latin1FromUtf8(record.password);
+    const std::string login = windows1252FromUtf8(record.login);
+    const std::string password = windows1252FromUtf8(record.password);
     // The sum wraps at 32 bits and is sent signed, as the server computes it.
     const auto lengthPlusScore =
         static_cast<std::int32_t>(values.fileLength + static_cast<std::uint32_t>(record.score));
@@ -134,7 +96,7 @@ std::string buildFormBody(const SubmissionRecord& record, const FormValues& valu
     appendField(body, "f5", encoded(std::to_string(record.gameTime)));
     appendField(body, "f5b", encoded(std::to_string(record.totalTime)));
     appendField(body, "f6", encoded(std::to_string(values.speed)));
-    appendField(body, "f7", encoded(latin1FromUtf8(values.systemText)));
+    appendField(body, "f7", encoded(windows1252FromUtf8(values.systemText)));
     appendField(body, "f8", encoded(std::to_string(values.fileCrc)));
     appendField(body, "f9", encoded(std::to_string(values.fileLength)));
     appendField(body, "fa", encoded(std::to_string(record.score) + login));
@@ -153,6 +115,11 @@ ServerReply parseReply(std::string_view body)
     }
     const std::string text = trimReply(body);
     ServerReply reply;
+    const std::size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
+    reply.answered = text.size() > digits && text[digits] >= '0' && text[digits] <= '9';
+    if (!reply.answered) {
+        return reply;
+    }
     reply.resultCode = leadingInteger(text);
     if (const auto lineFeed = text.find('\n'); lineFeed != std::string::npos) {
         reply.version = leadingInteger(std::string_view(text).substr(lineFeed + 1));

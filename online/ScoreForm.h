@@ -56,16 +56,14 @@ struct FormValues
 
 struct ServerReply
 {
+    // False when the text does not start with a number: no answer of the score server.
+    bool answered = false;
     std::int32_t resultCode = 0;
     std::int32_t version = 0;
 };
 
 // The server reads at most this many bytes of its own reply back from us.
 constexpr std::size_t kReplyLimit = 16383;
-
-// UTF-8 to the 8-bit code page the server expects; a character outside Latin-1, and a
-// broken sequence, becomes "?".
-std::string latin1FromUtf8(std::string_view text);
 
 // Each byte xor the key byte at its position modulo 8, as two upper-case hex digits. The
 // key position starts again at 0 for every field.
@@ -80,6 +78,8 @@ std::string buildFormBody(const SubmissionRecord& record, const FormValues& valu
                           const FieldKey& key);
 
 // The first number of the reply is the result code, the number that starts the second line
-// the newest version of the game. A text that does not start with a number reads as 0.
-// Only the first kReplyLimit bytes count, and a zero byte ends the text.
+// the newest version of the game. Only a text that starts with a number (digits after an
+// optional minus sign) once trimmed is an answer: an empty body, or a page that a proxy or
+// a captive portal sends with status 200, is not. Only the first kReplyLimit bytes count,
+// and a zero byte ends the text.
 ServerReply parseReply(std::string_view body);

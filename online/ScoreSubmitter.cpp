@@ -73,7 +73,7 @@ bool isSuccessStatus(const QNetworkReply& reply)
 
 void submitScore(SubmissionRecord& record, const SubmitSetup& setup)
 {
-    record.resultCode = SubmissionRecord::kNoAnswer;
+    record.answered = false;
     const QUrl address = scoreAddress(setup.scoreHost);
     if (!address.isValid() || address.host().isEmpty()) {
         return;
@@ -141,6 +141,10 @@ void submitScore(SubmissionRecord& record, const SubmitSetup& setup)
     }
     const ServerReply parsed = parseReply(
         std::string_view(received.constData(), static_cast<std::size_t>(received.size())));
+    if (!parsed.answered) {
+        return;
+    }
+    record.answered = true;
     record.resultCode = parsed.resultCode;
     record.version = parsed.version;
 }

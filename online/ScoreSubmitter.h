@@ -26,9 +26,9 @@ struct SubmitSetup
     std::function<FormValues()> gatherValues;
 };
 
-// Leaves resultCode and version of the reply in the record. An attempt that gets no
-// readable answer of the score server, for whatever reason, leaves kNoAnswer and keeps
-// version.
+// Leaves resultCode and version of the reply in the record and sets answered. An attempt
+// that gets no readable answer of the score server, for whatever reason, clears answered
+// and keeps both numbers.
 void submitScore(SubmissionRecord& record, const SubmitSetup& setup);
 
 // The values of this computer and this program: the speed count, the system description,

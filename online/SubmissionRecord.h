@@ -7,22 +7,25 @@
 
 struct SubmissionRecord
 {
-    // The server's first number, or one of the codes below.
+    // The code that sends the player to the missing-library page.
     static constexpr std::int32_t kNoLibrary = -1;
-    // The attempt never got a readable answer from the score server (refused, timed out,
-    // cut off, an HTTP error). Kept apart from 0 so that such a failure never passes for a
-    // registration and never costs the player the best score.
-    static constexpr std::int32_t kNoAnswer = -2;
-    static constexpr std::size_t kMaxLoginLength = 128;
+    // The longest login the service takes; a longer stored one is cut to this.
+    static constexpr int kMaxLoginLength = 64;
 
-    // Texts in UTF-8; the form sends them in Latin-1. The password lives in memory only.
+    // Texts in UTF-8; the form sends them in Windows-1252. The password lives in memory only.
     std::string login;
     std::string password;
     std::int32_t score = 0;
     std::int32_t gameTime = 0;
     std::int32_t totalTime = 0;
+    // Whether the last attempt got an answer of the score server. An attempt that got none
+    // (refused, timed out, cut off, an HTTP error, a body that is not a number) leaves it
+    // false and the numbers below as they were: kept apart from them, so that any number the
+    // server sends is read as the server's and a failure never passes for a registration.
+    bool answered = false;
+    // The server's two numbers, from its last answer.
     std::int32_t resultCode = 0;
     std::int32_t version = 1;
 
-    bool registered() const { return resultCode == 0 || resultCode == 1; }
+    bool registered() const { return answered && (resultCode == 0 || resultCode == 1); }
 };

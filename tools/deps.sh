@@ -6,11 +6,13 @@ varnesk_packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libopenal-dev libopenal1
     libgtest-dev libgmock-dev libbenchmark-dev
+    scdoc
     libcurl4-openssl-dev
 )
 varnesk_test_packages=(
     python3 python3-pil python3-numpy fonts-dejavu-core
-    xvfb xauth xdotool openbox sox clang-format git
+    xvfb xauth xdotool openbox sox clang-format clang-tidy git
+    desktop-file-utils appstream lintian dpkg-dev fakeroot file
     chromium chromium-driver python3-selenium
 )
 

@@ -60,4 +60,31 @@ TEST(CommandLine, RejectsWhatCannotWorkWithOneLine)
     EXPECT_EQ(parseCommandLine({"--bogus"}).error, "unknown option '--bogus' (try --help)");
 }
 
+// An option missing its value never takes the next option for it; a file whose name starts
+// with "--" is given with its folder.
+TEST(CommandLine, AValueNeverStartsWithTwoDashes)
+{
+    const std::vector<std::vector<std::string>> refused = {
+        {"--headless", "--playdemo", "a", "--trace", "--timedemo"},
+        {"--playdemo", "--nosound"},
+        {"--record", "--trace", "t"},
+        {"--headless", "--playdemo", "a", "--screenshot", "5", "--timedemo"},
+        {"--headless", "--playdemo", "a", "--screenshot", "--5", "s.png"},
+    };
+    for (const auto& args : refused) {
+        SCOPED_TRACE(args.size() > 1 ? args[args.size() - 2] : args[0]);
+        const CommandLineResult result = parseCommandLine(args);
+        EXPECT_NE(result.error.find("needs"), std::string::npos) << result.error;
+    }
+    EXPECT_EQ(parseCommandLine({"--headless", "--playdemo", "a", "--trace", "--timedemo"}).error,
+              "--trace needs a file name");
+
+    const CommandLineResult named = parseCommandLine(
+        {"--headless", "--playdemo", "./--odd", "--trace", "-", "--screenshot", "3", "-shot.png"});
+    EXPECT_EQ(named.error, "");
+    EXPECT_EQ(named.options.playdemoPath, "./--odd");
+    EXPECT_EQ(named.options.tracePath, "-");
+    EXPECT_EQ(named.options.screenshotPath, "-shot.png");
+}
+
 } // namespace

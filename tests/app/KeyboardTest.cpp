@@ -1,4 +1,4 @@
-#include "app/Keyboard.h"
+#include "devices/Keyboard.h"
 
 #include "tests/app/ScriptedKeySource.h"
 

@@ -1,6 +1,9 @@
 #include "app/RecordedDemo.h"
 
-#include "app/VirtualClock.h"
+#include "app/DemoPlayer.h"
+#include "app/DemoRecorder.h"
+
+#include "devices/VirtualClock.h"
 #include "tests/app/ScriptedKeySource.h"
 
 #include <gtest/gtest.h>

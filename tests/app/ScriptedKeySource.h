@@ -1,7 +1,7 @@
 #pragma once
 // A key source for tests: the keys held are whatever the test last set.
 
-#include "app/KeySource.h"
+#include "devices/KeySource.h"
 
 #include <array>
 #include <initializer_list>

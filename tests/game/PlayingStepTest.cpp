@@ -28,7 +28,7 @@ TEST_F(PlayingStep, HopOntoOpenWaterDrownsInThatTick)
     // Drowned before any drift: the bank does not carry him.
     EXPECT_EQ(player().ix, 160);
     EXPECT_TRUE(player().hit);
-    EXPECT_EQ(context.lossMessage, 3);
+    EXPECT_EQ(context.lossMessage, LossCard::Drowned);
     EXPECT_EQ(sounds, "+372,-370");
     EXPECT_EQ(lives(), 2);
     EXPECT_TRUE(world().inputFrozen);
@@ -52,7 +52,7 @@ TEST_F(PlayingStep, CrossingScoresHundredPlusStepsLeftAndTurnsTheRiver)
     EXPECT_EQ(score(), 0);
     EXPECT_EQ(step(), "+369"); // the score is added between the two freezes
     EXPECT_EQ(score(), 218);
-    EXPECT_EQ(world().personCounter->value() - 1, 2);
+    EXPECT_EQ(world().persons(), 2);
 
     steps(20);
     step(); // the level is rebuilt for the second person
@@ -89,8 +89,8 @@ TEST_F(PlayingStep, HitOnTheLastLifeEndsTheGameAfterTheFreeze)
     EXPECT_EQ(lives(), 0);
     // No life left after the loss: nothing is requested and the music plays on.
     EXPECT_EQ(crash.find("-370"), std::string::npos) << crash;
-    EXPECT_GE(context.lossMessage, 4);
-    EXPECT_LE(context.lossMessage, 7);
+    EXPECT_GE(static_cast<int>(context.lossMessage), 4);
+    EXPECT_LE(static_cast<int>(context.lossMessage), 7);
 
     steps(30);
     EXPECT_EQ(step(), "+368,-370");
@@ -98,7 +98,7 @@ TEST_F(PlayingStep, HitOnTheLastLifeEndsTheGameAfterTheFreeze)
     EXPECT_EQ(lives(), -1);
     steps(30);
     step();
-    EXPECT_EQ(world().phase(), static_cast<int>(GamePhase::Ended));
+    EXPECT_EQ(world().phase(), GamePhase::Ended);
     EXPECT_TRUE(world().ended);
     EXPECT_FALSE(driver->gameOver);
     steps(40);
@@ -115,8 +115,8 @@ TEST_F(PlayingStep, HitAndTimeOutInOneTickTakeTwoLives)
     context.timer.startTime -= 30000;
     const std::string sounds = step();
     EXPECT_EQ(lives(), 1);
-    EXPECT_GE(context.lossMessage, 8);
-    EXPECT_LE(context.lossMessage, 10);
+    EXPECT_GE(static_cast<int>(context.lossMessage), 8);
+    EXPECT_LE(static_cast<int>(context.lossMessage), 10);
     EXPECT_NE(sounds.find("-370,-370,+371"), std::string::npos) << sounds;
 }
 

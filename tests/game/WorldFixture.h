@@ -3,8 +3,8 @@
 // tick the way the main loop does, for tests that need to reach into the world.
 
 #include "app/GameDriver.h"
-#include "app/ScriptedKeys.h"
-#include "app/VirtualClock.h"
+#include "devices/ScriptedKeys.h"
+#include "devices/VirtualClock.h"
 #include "display/FrameBuffer.h"
 #include "game/GameContext.h"
 #include "game/GameWorld.h"
@@ -24,17 +24,8 @@ class WorldFixture : public ::testing::Test
 protected:
     static constexpr std::uint32_t kStartClock = 5000;
 
-    WorldFixture()
-    {
-        previousTarget_ = currentTarget;
-        currentTarget = &frame;
-        driver = std::make_unique<GameDriver>(context);
-    }
-    ~WorldFixture() override
-    {
-        driver.reset();
-        currentTarget = previousTarget_;
-    }
+    WorldFixture() { driver = std::make_unique<GameDriver>(context); }
+    ~WorldFixture() override { driver.reset(); }
 
     // One main-loop pass with these keys held; returns the sound calls of the tick.
     std::string step(std::initializer_list<Key> held = {})
@@ -60,13 +51,13 @@ protected:
         step();
         step({Key::Space});
         step();
-        ASSERT_EQ(world().phase(), static_cast<int>(GamePhase::Playing));
+        ASSERT_EQ(world().phase(), GamePhase::Playing);
     }
 
     GameWorld& world() { return driver->world(); }
     Player& player() { return *context.player; }
-    int lives() { return world().livesDisplay->value() - 1; }
-    int score() { return world().scoreHolder->value() - 1; }
+    int lives() { return world().lives(); }
+    int score() { return world().score(); }
 
     // Takes every road vehicle and river craft away (they leave at the next tick's purge).
     void removeTraffic()
@@ -110,5 +101,4 @@ protected:
     std::unique_ptr<GameDriver> driver;
 
 private:
-    Surface* previousTarget_ = nullptr;
 };

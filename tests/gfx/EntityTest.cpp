@@ -7,15 +7,11 @@
 
 namespace {
 
-TEST(Entity, StartsAtTheOriginAndRecordsTheCurrentTarget)
+TEST(Entity, StartsAtTheOriginWithNoTarget)
 {
-    Surface screen;
-    Surface* const previous = currentTarget;
-    currentTarget = &screen;
     const Entity entity;
-    currentTarget = previous;
 
-    EXPECT_EQ(entity.target, &screen);
+    EXPECT_EQ(entity.target, nullptr);
     EXPECT_FALSE(entity.dead);
     EXPECT_EQ(entity.lifetime, 0xFFFFFFFFu);
     EXPECT_EQ(entity.refCount, 0);

@@ -206,12 +206,10 @@ TEST(ImageSet, AnEmptySetHasNoFrameAndDrawsNothing)
 {
     Bitmap screen;
     std::fill(screen.pixels, screen.pixels + screen.pixelCount, std::uint8_t{1});
-    Surface* const previous = currentTarget;
-    currentTarget = &screen;
 
     ImageSet set;
     EXPECT_EQ(set.frame(0), nullptr);
-    set.drawFrame(0, 0, 0);
+    set.drawFrame(screen, 0, 0, 0);
     EXPECT_TRUE(std::all_of(screen.pixels, screen.pixels + screen.pixelCount,
                             [](std::uint8_t v) { return v == 1; }));
 
@@ -224,9 +222,8 @@ TEST(ImageSet, AnEmptySetHasNoFrameAndDrawsNothing)
     EXPECT_EQ(set.currentIndex(), 1);
 
     std::fill(appended->pixels, appended->pixels + appended->pixelCount, std::uint8_t{5});
-    set.drawCurrent(0, 0);
+    set.drawCurrent(screen, 0, 0);
     EXPECT_EQ(screen.pixels[0], 5);
-    currentTarget = previous;
 }
 
 TEST(ImageSet, DecodesTheEmbeddedPicturesToTheirFrameSizes)

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::uint8_t kBackground = 0;
 
-// A sprite draws into the surface that was the current target when it was made.
+// A sprite draws into its target surface.
 class SpriteTest : public testing::Test
 {
 protected:
@@ -21,10 +21,7 @@ protected:
     {
         screen.resize(320, 400);
         std::fill(screen.pixels, screen.pixels + screen.pixelCount, kBackground);
-        previous = currentTarget;
-        currentTarget = &screen;
     }
-    ~SpriteTest() override { currentTarget = previous; }
 
     static std::unique_ptr<Bitmap> filled(std::int32_t w, std::int32_t h, std::uint8_t value)
     {
@@ -50,7 +47,6 @@ protected:
     }
 
     Bitmap screen;
-    Surface* previous = nullptr;
 };
 
 TEST_F(SpriteTest, IsPlacedByTheCentreOfItsPicture)
@@ -71,6 +67,7 @@ TEST_F(SpriteTest, IsPlacedByTheCentreOfItsPicture)
         std::fill(screen.pixels, screen.pixels + screen.pixelCount, kBackground);
         const auto bitmap = filled(c.w, c.h, 7);
         Sprite sprite(bitmap.get());
+        sprite.target = &screen;
         EXPECT_EQ(sprite.ix, 100);
         EXPECT_EQ(sprite.iz, 100);
         sprite.setPosition(c.x, c.y);
@@ -83,13 +80,16 @@ TEST_F(SpriteTest, DrawsNothingWhenDeadOrHidden)
 {
     const auto bitmap = filled(4, 4, 7);
     Sprite hidden(bitmap.get());
+    hidden.target = &screen;
     hidden.visible = false;
     hidden.draw();
     Sprite dead(bitmap.get());
+    dead.target = &screen;
     dead.dead = true;
     dead.draw();
     ImageSet empty;
     Sprite none(&empty);
+    none.target = &screen;
     EXPECT_EQ(none.frame, nullptr);
     none.draw();
     EXPECT_EQ(drawnBox()[2], -1);
@@ -101,6 +101,7 @@ TEST_F(SpriteTest, TakesCopiesOfTheFrameGeometry)
     set.append(filled(10, 6, 7));
     set.append(filled(20, 8, 7));
     Sprite sprite(&set);
+    sprite.target = &screen;
     EXPECT_EQ(sprite.frame, set.frame(0));
     EXPECT_FLOAT_EQ(sprite.hotspotX, 5.0f);
 
@@ -116,6 +117,7 @@ TEST_F(SpriteTest, TakesCopiesOfTheFrameGeometry)
 
     const auto single = filled(4, 2, 7);
     Sprite alone(single.get());
+    alone.target = &screen;
     alone.selectFrame(1);
     EXPECT_EQ(alone.frame, single.get());
     EXPECT_FLOAT_EQ(alone.hotspotX, 2.0f);
@@ -126,6 +128,7 @@ TEST_F(SpriteTest, OverlapsBoxesThatTouchAtAnEdge)
     // A 10 x 6 sprite at (100, 50): its box runs from (95, 47) to (104, 52).
     const auto bitmap = filled(10, 6, 7);
     Sprite sprite(bitmap.get());
+    sprite.target = &screen;
     sprite.setPosition(100.0f, 50.0f);
     sprite.updateBox();
     EXPECT_FLOAT_EQ(sprite.boxLeft, 95.0f);
@@ -155,6 +158,7 @@ TEST_F(SpriteTest, OverlapsBoxesThatTouchAtAnEdge)
 
     // The box follows the float position, not the truncated one.
     Sprite other(bitmap.get());
+    other.target = &screen;
     other.setPosition(109.5f, 50.0f); // box from 104.5
     EXPECT_FALSE(sprite.overlaps(other));
     other.moveBy(-0.5f, 0.0f);

@@ -85,30 +85,6 @@ TEST(EncodeField, XorsEachByteWithTheKeyAndWritesUpperCaseHex)
     }
 }
 
-TEST(Latin1FromUtf8, KeepsLatin1AndMarksTheRest)
-{
-    struct Case
-    {
-        const char* name;
-        std::string utf8;
-        std::string latin1;
-    };
-    const Case cases[] = {
-        {"ascii", "anna+b&c@example.se", "anna+b&c@example.se"},
-        {"swedish letters", "\xC3\xA5\xC3\xA4\xC3\xB6\xC3\x85", "\xE5\xE4\xF6\xC5"},
-        {"euro sign", "5\xE2\x82\xAC", "5?"},
-        {"emoji is one character", "a\xF0\x9F\x98\x80z", "a?z"},
-        {"cut sequence", "a\xC3", "a?"},
-        {"stray continuation", "\x80x", "?x"},
-        {"overlong slash", "\xC0\xAF", "??"},
-        {"overlong three bytes", "\xE0\x80\xAF!", "?!"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(latin1FromUtf8(c.utf8), c.latin1);
-    }
-}
-
 TEST(TrimReply, DropsWhiteSpaceAtBothEnds)
 {
     struct Case
@@ -140,10 +116,9 @@ TEST(ParseReply, ReadsResultCodeAndVersion)
         {"zero then version two", "0\n2", 0, 2},
         {"padded three", " 3\r\n", 3, 0},
         {"windows line ends", "1\r\n4\r\n", 1, 4},
-        {"empty body", "", 0, 0},
-        {"error page", "<html><body>500 Internal Server Error</body></html>", 0, 0},
         {"negative code", "-1", -1, 0},
-        {"plus sign", "+2\n+3", 2, 3},
+        {"minus two", "-2\n3", -2, 3},
+        {"signed version", "0\n+3", 0, 3},
         {"number ends at text", "2abc\nx", 2, 0},
         {"blank before version", "0\n  5", 0, 5},
         {"too large", "99999999999\n-99999999999", INT32_MAX, INT32_MIN},
@@ -153,8 +128,35 @@ TEST(ParseReply, ReadsResultCodeAndVersion)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ServerReply reply = parseReply(c.body);
+        EXPECT_TRUE(reply.answered);
         EXPECT_EQ(reply.resultCode, c.resultCode);
         EXPECT_EQ(reply.version, c.version);
+    }
+}
+
+// What a proxy, a captive portal or a cut-off transfer leaves is no answer, not a 0.
+TEST(ParseReply, ATextThatDoesNotStartWithANumberIsNoAnswer)
+{
+    const std::string bodies[] = {
+        "",
+        " \r\n\t",
+        "<html><body>500 Internal Server Error</body></html>",
+        "OK 0",
+        "-",
+        "- 1",
+        "+2\n+3",
+        "\v4",
+        std::string("\0"
+                    "0",
+                    2),
+        std::string(kReplyLimit, ' ') + "7",
+    };
+    for (const std::string& body : bodies) {
+        SCOPED_TRACE(body.substr(0, 60));
+        const ServerReply reply = parseReply(body);
+        EXPECT_FALSE(reply.answered);
+        EXPECT_EQ(reply.resultCode, 0);
+        EXPECT_EQ(reply.version, 0);
     }
 }
 
@@ -167,8 +169,6 @@ TEST(ParseReply, ReadsOnlyTheFirstBytesOfALongReply)
     std::string versionAtTheLimit = "1" + std::string(kReplyLimit - 3, ' ') + "\n2";
     EXPECT_EQ(versionAtTheLimit.size(), kReplyLimit);
     EXPECT_EQ(parseReply(versionAtTheLimit).version, 2);
-
-    EXPECT_EQ(parseReply(std::string(kReplyLimit, ' ') + "7").resultCode, 0);
 }
 
 class FormBody : public ::testing::Test

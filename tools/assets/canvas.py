@@ -130,14 +130,31 @@ def text_width(text, fnt):
     return box[2] - box[0]
 
 
+def colon_open(fnt):
+    """True when the two dots of a colon stay apart in fnt: at small bold sizes
+    the hinting joins them into one bar that reads as an "i"."""
+    rows = (np.array(text_mask(":", fnt)) >= 64).any(axis=1)
+    ink = np.flatnonzero(rows)
+    return ink.size > 0 and not rows[ink[0]:ink[-1] + 1].all()
+
+
 def fit_font(text, width, size, **kw):
-    """The largest font up to size in which text fits in width."""
-    while size > 6:
-        f = font(size, **kw)
-        if text_width(text, f) <= width:
-            return f
-        size -= 1
-    return font(6, **kw)
+    """The largest font up to size in which text fits in width. When that size
+    would join the dots of a colon in text, the condensed face is used: it
+    fits a size at which they stay apart (and a text for which neither face
+    keeps them apart is refused)."""
+    f = font(6, **kw)
+    for s in range(size, 6, -1):
+        if text_width(text, font(s, **kw)) <= width:
+            f = font(s, **kw)
+            break
+    if ":" not in text or colon_open(f):
+        return f
+    if not kw.get("condensed"):
+        narrow = fit_font(text, width, size, **dict(kw, condensed=True))
+        if colon_open(narrow):
+            return narrow
+    raise ValueError("no size of the font keeps the colons of %r apart in %d pixels" % (text, width))
 
 
 # A small pixel font, 5 pixels high, drawn here: letter -> rows ('#' ink).

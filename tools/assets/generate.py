@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Draws every picture and synthesises every sound of the game from code and
-writes them under resources/ (run from anywhere; paths are relative to the
+writes them under resources/, and the desktop icons under packaging/icons/
+(run from anywhere; paths are relative to the
 repository root).
 
     generate.py               write the resources
@@ -22,6 +23,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import cards  # noqa: E402
+import icon  # noqa: E402
 import palette  # noqa: E402
 import rle  # noqa: E402
 import screens  # noqa: E402
@@ -82,6 +84,7 @@ def build():
     files["resources/bitmap/140.bmp"] = palette.bmp_bytes(palette.TITLE, indexed[256][2])
     for wid, data in sound.all_waves().items():
         files["resources/wave/%d.wav" % wid] = data
+    files.update(icon.icon_files())
     return files
 
 

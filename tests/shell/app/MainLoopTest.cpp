@@ -1,11 +1,16 @@
 #include "app/MainLoop.h"
 
+#include "app/DesktopProgram.h"
+
 #include "app/GameDriver.h"
 #include "app/HeadlessRun.h"
 #include "app/KeyScript.h"
+#include "app/PassSource.h"
+#include "app/ProgramState.h"
 #include "app/RecordedDemo.h"
-#include "app/ScriptedKeys.h"
 #include "app/SettingsKey.h"
+#include "devices/ScriptedKeys.h"
+#include "display/Commands.h"
 #include "display/MainWindow.h"
 #include "game/GameContext.h"
 #include "game/GameWorld.h"
@@ -50,7 +55,7 @@ public:
     WanderingClock* dialogClock = nullptr;
 
 protected:
-    void runInfoDialog(int textIndex) override
+    bool runInfoDialog(int textIndex) override
     {
         infoDialogs.push_back(textIndex);
         instructionsSettingAtOpen.push_back(settings.readDword("hasDisplayedInstructions"));
@@ -58,6 +63,7 @@ protected:
             dialogClock->time += 5000; // the user reads for five seconds
         }
         resyncClock();
+        return true;
     }
     bool runLoginDialog() override
     {
@@ -70,30 +76,27 @@ protected:
 class DesktopLoop : public ::testing::Test
 {
 protected:
-    DesktopLoop()
-    {
-        settings.openFile(dir.filePath("VarneskRescue.ini"));
-        currentTarget = &window.frameBuffer();
-    }
-    ~DesktopLoop() override { currentTarget = nullptr; }
+    DesktopLoop() { settings.openFile(dir.filePath("VarneskRescue.ini")); }
 
-    // Builds the game on the given clock and keys; the settings are read first, as at start.
-    void start(Clock& gameClock, KeySource& gameKeys)
+    // Builds the game on the given source; the settings are read first, as at start.
+    void start(PassSource& source)
     {
         startup = readStartupSettings(settings, state);
-        context = std::make_unique<GameContext>(gameClock, gameKeys, sound, window.frameBuffer());
+        context = std::make_unique<GameContext>(source.clock(), source.keys(), sound,
+                                                window.frameBuffer());
         driver = std::make_unique<GameDriver>(*context);
-        loop = std::make_unique<NotingLoop>(window, *context, *driver, state, settings, gameKeys);
+        loop = std::make_unique<NotingLoop>(window, *context, *driver, state, settings, source);
     }
-    void start() { start(clock, keys); }
+    void start() { start(live); }
 
-    std::int32_t phase() { return driver->world().phase(); }
+    GamePhase phase() { return driver->world().phase(); }
 
     QTemporaryDir dir;
     SettingsKey settings;
     MainWindow window;
     WanderingClock clock;
     ScriptedKeys keys;
+    LiveSource live{clock, keys};
     SoundDevice sound;
     ProgramState state;
     StartupSettings startup;
@@ -188,17 +191,17 @@ TEST_F(DesktopLoop, RegistrationOnlyFromTheTitleOrAFinishedGameWithAScore)
     window.setCommand(Command::kRegister);
     loop->runPass();
     EXPECT_EQ(loop->loginDialogs, 0) << "no best score yet";
-    state.bestScore.setValue(81);
+    state.bestScore = 80;
     window.setCommand(Command::kRegister);
     loop->runPass();
     EXPECT_EQ(loop->loginDialogs, 1);
     EXPECT_FALSE(driver->registerRequested);
 
-    for (int i = 0; i < 200 && phase() != static_cast<int>(GamePhase::Playing); ++i) {
+    for (int i = 0; i < 200 && phase() != GamePhase::Playing; ++i) {
         keys.setHeld(i % 2 == 0 ? keyBit(Key::Space) : 0);
         loop->runPass();
     }
-    ASSERT_EQ(phase(), static_cast<int>(GamePhase::Playing));
+    ASSERT_EQ(phase(), GamePhase::Playing);
     window.setCommand(Command::kRegister);
     loop->runPass();
     EXPECT_EQ(loop->loginDialogs, 1) << "ignored during a game";
@@ -217,11 +220,8 @@ TEST_F(DesktopLoop, HeldF1AsksForANewGameEveryPass)
 TEST_F(DesktopLoop, RecordedGameReplaysWithoutAWindowToTheSameTrace)
 {
     std::ostringstream demoText;
-    DemoRecorder recorder(demoText);
-    RecordingClock recordingClock(clock, recorder);
-    RecordingKeySource recordingKeys(keys, recorder);
-    start(recordingClock, recordingKeys);
-    loop->setRecorder(&recorder);
+    RecordingSource recording(live, demoText);
+    start(recording);
     loop->dialogClock = &clock;
     std::ostringstream trace;
     loop->setTrace(&trace);
@@ -253,7 +253,7 @@ TEST_F(DesktopLoop, RecordedGameReplaysWithoutAWindowToTheSameTrace)
         }
         loop->runPass();
     }
-    recorder.finish();
+    recording.recorder()->finish();
     ASSERT_EQ(loop->infoDialogs, (std::vector<int>{0, 4}));
 
     HeadlessOptions options;

@@ -3,12 +3,15 @@
 // goes to a score server on the loopback interface, and afterwards the login is kept for the
 // next run while the password is nowhere on disk.
 
+#include "app/DesktopProgram.h"
 #include "app/GameDriver.h"
 #include "app/KeyScript.h"
 #include "app/MainLoop.h"
-#include "app/ScriptedKeys.h"
+#include "app/PassSource.h"
+#include "app/ProgramState.h"
 #include "app/SettingsKey.h"
-#include "app/VirtualClock.h"
+#include "devices/ScriptedKeys.h"
+#include "devices/VirtualClock.h"
 #include "display/MainWindow.h"
 #include "game/GameContext.h"
 #include "game/GameWorld.h"
@@ -66,17 +69,14 @@ TEST(Registration, NewBestIsOfferedRegisteredAndOnlyTheLoginKept)
     online.fieldKey = online_test::kTestKey;
 
     MainWindow window;
-    currentTarget = &window.frameBuffer();
     const KeyScript script = carefulPlayer();
-    VirtualClock clock(script.clock);
-    ScriptedKeys keys;
+    ScriptSource source(script);
     SoundDevice silent;
     ProgramState state;
     readStartupSettings(settings, state);
-    GameContext context(clock, keys, silent, window.frameBuffer());
+    GameContext context(source.clock(), source.keys(), silent, window.frameBuffer());
     GameDriver driver(context);
-    PageNotingLoop loop(window, context, driver, state, settings, keys);
-    loop.setKeyScript(&script, &keys);
+    PageNotingLoop loop(window, context, driver, state, settings, source);
     loop.setOnline(online, MachineIdentity{}, QString());
 
     int prompts = 0;
@@ -84,7 +84,7 @@ TEST(Registration, NewBestIsOfferedRegisteredAndOnlyTheLoginKept)
     std::int32_t offered = 0;
     online_test::onNextModal<SubmitPrompt>([&](SubmitPrompt* prompt) {
         prompts += 1;
-        offered = state.bestScore.value() - 1;
+        offered = state.bestScore;
         online_test::onNextModal<LoginDialog>([&](LoginDialog* dialog) {
             dialog->findChild<QLineEdit*>("loginEdit")->setText(login);
             dialog->findChild<QLineEdit*>("passwordEdit")->setText(password);
@@ -97,7 +97,6 @@ TEST(Registration, NewBestIsOfferedRegisteredAndOnlyTheLoginKept)
         online_test::pressKey(prompt, Qt::Key_Return);
     });
     loop.run();
-    currentTarget = nullptr;
 
     EXPECT_EQ(offered, 525);
     EXPECT_EQ(prompts, 1);
@@ -109,8 +108,8 @@ TEST(Registration, NewBestIsOfferedRegisteredAndOnlyTheLoginKept)
     EXPECT_EQ(online_test::decodeField(fields[2].second), password.toStdString());
     EXPECT_EQ(online_test::decodeField(fields[3].second), "525");
     // The registered score is not offered again.
-    EXPECT_EQ(state.bestScore.value(), 1);
-    EXPECT_EQ(driver.world().scoreHolder->value(), 1);
+    EXPECT_EQ(state.bestScore, 0);
+    EXPECT_EQ(driver.world().score(), 0);
     EXPECT_TRUE(loop.pages.empty());
     EXPECT_EQ(settings.readString("lastLogin").value_or(QString()), login);
     QDirIterator files(dir.path(), QDir::Files, QDirIterator::Subdirectories);

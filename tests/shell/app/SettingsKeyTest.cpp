@@ -1,6 +1,6 @@
 #include "app/SettingsKey.h"
 
-#include "app/MainLoop.h"
+#include "app/DesktopProgram.h"
 #include "online/OnlinePages.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@ list(APPEND SHELL_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/QtKeyStateTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RegistrationTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SettingsKeyTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WindowTraceTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShellTestMain.cpp
 )
 

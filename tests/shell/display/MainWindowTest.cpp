@@ -1,6 +1,6 @@
 #include "display/MainWindow.h"
 
-#include "app/MainLoop.h"
+#include "app/DesktopProgram.h"
 #include "display/PanelButton.h"
 
 #include <gtest/gtest.h>

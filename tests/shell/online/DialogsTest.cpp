@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -162,7 +163,8 @@ protected:
                 seen.stayedOpenOnClose = dialog->isVisible();
             }
             attempts.push_back(seen);
-            r.resultCode = replyCode;
+            r.answered = replyCode.has_value();
+            r.resultCode = replyCode.value_or(r.resultCode);
             r.version = replyVersion;
         };
         confirmer.setInterval(5);
@@ -206,7 +208,7 @@ protected:
     LoginContext context{record};
     std::int32_t bestHolder = 251;
     std::int32_t worldHolder = 251;
-    std::int32_t replyCode = 0;
+    std::optional<std::int32_t> replyCode = 0; // none: no answer
     std::int32_t replyVersion = 0;
     int resyncs = 0;
     QStringList storedLogins;
@@ -268,7 +270,7 @@ TEST_F(LoginFlow, EveryAnswerLeadsWhereItShould)
     struct Case
     {
         const char* name;
-        std::int32_t resultCode;
+        std::optional<std::int32_t> resultCode;
         std::int32_t version;
         QStringList pages;
         bool registered;
@@ -283,16 +285,17 @@ TEST_F(LoginFlow, EveryAnswerLeadsWhereItShould)
         {"unknown member", 2, 0, {signUp}, false, false, tryAgain},
         {"wrong password", 3, 0, {reminder}, false, false, tryAgain},
         {"no library", SubmissionRecord::kNoLibrary, 0, {library}, false, false, tryAgain},
-        {"no answer", SubmissionRecord::kNoAnswer, 1, {}, false, false, tryAgain},
+        {"no answer", std::nullopt, 1, {}, false, false, tryAgain},
         // The version an earlier answer left behind: no answer now, so no page and no close.
-        {"no answer after a newer version",
-         SubmissionRecord::kNoAnswer,
-         3,
+        {"no answer after a newer version", std::nullopt, 3, {}, false, false, tryAgain},
+        {"any other code", 12029, 0, {}, false, false, QStringLiteral("Skickar/Sending...")},
+        {"minus two from the server",
+         -2,
+         0,
          {},
          false,
          false,
-         tryAgain},
-        {"any other code", 12029, 0, {}, false, false, QStringLiteral("Skickar/Sending...")},
+         QStringLiteral("Skickar/Sending...")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -352,7 +355,7 @@ TEST_F(LoginFlow, SendsTheTypedLoginWithTheBestScoreAndPlayTimes)
 
 TEST_F(LoginFlow, KeepsTheDialogBusyButAliveWhileSending)
 {
-    replyCode = SubmissionRecord::kNoAnswer;
+    replyCode = std::nullopt;
     run([](LoginDialog* d) { pressKey(d, Qt::Key_Return); });
     ASSERT_EQ(attempts.size(), 1u);
     EXPECT_EQ(attempts[0].okText, QStringLiteral("Skickar/Sending..."));

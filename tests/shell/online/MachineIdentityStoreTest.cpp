@@ -90,19 +90,25 @@ TEST_F(IdentityStore, UsesAShortIdentifierAsItIs)
     EXPECT_EQ(storedId().size(), 5);
 }
 
-TEST_F(IdentityStore, AStoreThatCannotBeWrittenLeavesTheIdentifierZero)
+TEST_F(IdentityStore, AStoreThatCannotBeWrittenKeepsTheFreshIdentifierForTheRun)
 {
     // A folder that cannot be made, since a file of that name is in the way.
     QFile blocker(dir.filePath(QStringLiteral("blocker")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    MachineIdentity identity;
-    identity.computerId.fill(0xFF);
-    QSettings store(dir.filePath(QStringLiteral("blocker/sub/ComputerID.ini")),
-                    QSettings::IniFormat);
-    ensureComputerId(identity, store);
-    EXPECT_EQ(identity.computerId, ComputerId{});
-    EXPECT_EQ(computerIdText(identity.computerId), "00000000-0000-0000-0000-000000000000");
+    const QString path = dir.filePath(QStringLiteral("blocker/sub/ComputerID.ini"));
+    auto ensureIn = [&path] {
+        MachineIdentity identity;
+        QSettings store(path, QSettings::IniFormat);
+        ensureComputerId(identity, store);
+        EXPECT_NE(store.status(), QSettings::NoError);
+        return identity;
+    };
+    const MachineIdentity first = ensureIn();
+    EXPECT_NE(first.computerId, ComputerId{});
+    EXPECT_EQ(computerIdText(first.computerId)[14], '4');
+    // Nothing was kept, so the next run has an identifier of its own.
+    EXPECT_NE(ensureIn().computerId, first.computerId);
 }
 
 TEST_F(IdentityStore, StartServiceKeepsTheIdentifierInTheServicesOwnStore)

@@ -100,6 +100,12 @@ void TestScoreServer::answer(QTcpSocket* socket)
         socket->write(statusLine + "\r\nContent-Length: " + QByteArray::number(body.size() + 50) +
                       "\r\nContent-Type: text/plain\r\n\r\n" + body);
         break;
+    case Behaviour::Chunked:
+        socket->write(statusLine +
+                      "\r\nTransfer-Encoding: chunked\r\nContent-Type: text/plain\r\n"
+                      "Connection: close\r\n\r\n" +
+                      body);
+        break;
     case Behaviour::Answer:
         socket->write(statusLine + "\r\nContent-Length: " + QByteArray::number(body.size()) +
                       "\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n" + body);

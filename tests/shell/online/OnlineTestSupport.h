@@ -53,10 +53,11 @@ class TestScoreServer : public QObject
 public:
     enum class Behaviour
     {
-        Answer,         // status, then the body, then close
-        NeverAnswer,    // reads the request and says nothing
-        CloseMidReply,  // promises a longer body than it sends, then closes
-        CloseUnanswered // reads the request and closes without a word
+        Answer,          // status, then the body, then close
+        NeverAnswer,     // reads the request and says nothing
+        CloseMidReply,   // promises a longer body than it sends, then closes
+        CloseUnanswered, // reads the request and closes without a word
+        Chunked          // status, then the body as the raw text of a chunked transfer
     };
 
     TestScoreServer();

@@ -1,5 +1,7 @@
 #include "online/ScoreSubmitter.h"
 
+#include "online/CodePage.h"
+#include "online/LoginDialog.h"
 #include "online/QtMachineIdentity.h"
 
 #include "tests/shell/online/OnlineTestSupport.h"
@@ -8,6 +10,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -103,12 +107,18 @@ TEST_F(ScorePost, SendsEveryFieldInOrderEncodedWithTheKey)
     EXPECT_EQ(fields[12].second.size(), 72);
 }
 
-TEST_F(ScorePost, SendsCharactersOutsideLatin1AsQuestionMarks)
+TEST_F(ScorePost, SendsTheTextsInWindows1252)
 {
-    record.login = QStringLiteral("\u20ac\U0001F600x@example.se").toStdString();
+    record.login = QStringLiteral("\u0160\U0001F600x\u0100@example.se").toStdString();
+    record.password = QStringLiteral("5\u20ac\u201ek\u00f6p\u2122").toStdString();
     submitScore(record, setup);
     ASSERT_EQ(server.requests.size(), 1);
-    EXPECT_EQ(decodeField(formFields(server.requests[0].body)[0].second), "??x@example.se");
+    const auto fields = formFields(server.requests[0].body);
+    EXPECT_EQ(decodeField(fields[0].second), "\x8A?x?@example.se");
+    EXPECT_EQ(decodeField(fields[2].second), "5\x80\x84k\xF6p\x99");
+    // What a server that reads Windows-1252 makes of the password.
+    EXPECT_EQ(QString::fromStdString(utf8FromWindows1252(decodeField(fields[2].second))),
+              QStringLiteral("5\u20ac\u201ek\u00f6p\u2122"));
 }
 
 TEST_F(ScorePost, ReadsTheServersNumbersFromItsReply)
@@ -126,8 +136,9 @@ TEST_F(ScorePost, ReadsTheServersNumbersFromItsReply)
         {"zero and version two", "0\n2", 0, 2},
         {"padded three", " 3\r\n", 3, 0},
         {"one with windows line ends", "1\r\n2\r\n", 1, 2},
-        {"empty body", "", 0, 0},
-        {"page that is not a number", "<html><body>Welcome</body></html>", 0, 0},
+        // Numbers that once stood for failures of our own are the server's when it sends them.
+        {"minus two", "-2", -2, 0},
+        {"minus one", "-1\n3", -1, 3},
         {"second line beyond the readable part",
          "2" + QByteArray(static_cast<qsizetype>(kReplyLimit) - 1, ' ') + "\n5" + longTail, 2, 0},
         {"second line at the end of the readable part",
@@ -139,6 +150,7 @@ TEST_F(ScorePost, ReadsTheServersNumbersFromItsReply)
         record.resultCode = 99;
         record.version = 1;
         submitScore(record, setup);
+        EXPECT_TRUE(record.answered);
         EXPECT_EQ(record.resultCode, c.resultCode);
         EXPECT_EQ(record.version, c.version);
     }
@@ -162,22 +174,90 @@ TEST_F(ScorePost, NoReadableAnswerIsNeverARegistration)
         {"never answers", NeverAnswer, "", ""},
         {"closes mid-reply", CloseMidReply, "HTTP/1.1 200 OK", "0\n2"},
         {"closes without a word", CloseUnanswered, "", ""},
+        {"empty body", Answer, "HTTP/1.1 200 OK", ""},
+        {"page with status 200", Answer, "HTTP/1.1 200 OK",
+         "<html><body>Log in to use this network</body></html>"},
+        {"blank body", Answer, "HTTP/1.1 200 OK", " \r\n"},
+        {"chunk size zz", Chunked, "HTTP/1.1 200 OK", "zz\r\n0\r\n\r\n"},
+        {"chunk size -1", Chunked, "HTTP/1.1 200 OK", "-1\r\n0\r\n\r\n"},
+        {"chunk size too large", Chunked, "HTTP/1.1 200 OK", "FFFFFFFFFFFFFFFF\r\n0\r\n\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         server.behaviour = c.behaviour;
         server.statusLine = c.statusLine;
         server.body = c.body;
+        record.answered = true;
         record.resultCode = 0;
         record.version = 1;
         QElapsedTimer clock;
         clock.start();
         submitScore(record, setup);
-        EXPECT_EQ(record.resultCode, SubmissionRecord::kNoAnswer);
+        EXPECT_FALSE(record.answered);
         EXPECT_FALSE(record.registered());
         EXPECT_EQ(record.version, 1);
         EXPECT_LT(clock.elapsed(), 5000);
     }
+}
+
+// The login dialog with the real attempt: a reply that is no answer keeps the best score and
+// the login as they were and asks to try again; the next, real answer registers.
+TEST_F(ScorePost, TheLoginDialogTakesNoAnswerForNoRegistration)
+{
+    using enum TestScoreServer::Behaviour;
+    int resets = 0;
+    QStringList storedLogins;
+    LoginContext context(record);
+    context.bestScore = [] { return 250; };
+    context.resetScores = [&resets] { ++resets; };
+    context.storeLastLogin = [&storedLogins](const QString& login) {
+        storedLogins.append(login);
+        return true;
+    };
+    context.openUrl = [](const QUrl&) {};
+    context.submit = networkSubmitter(setup);
+    record.answered = false;
+    record.resultCode = 0;
+
+    auto attempt = [&context] {
+        QString okText;
+        online_test::onNextModal<LoginDialog>([&okText](LoginDialog* dialog) {
+            auto* ok = dialog->findChild<QPushButton*>("okButton");
+            online_test::onNextModal<QMessageBox>([](QMessageBox* box) { box->accept(); });
+            ok->click();
+            okText = ok->text();
+            if (dialog->isVisible()) {
+                dialog->findChild<QPushButton*>("cancelButton")->click();
+            }
+        });
+        runLoginDialog(nullptr, context);
+        return okText;
+    };
+    struct Case
+    {
+        const char* name;
+        TestScoreServer::Behaviour behaviour;
+        QByteArray body;
+    };
+    const Case cases[] = {
+        {"broken chunk", Chunked, "zz\r\n0\r\n\r\n"},
+        {"empty body", Answer, ""},
+        {"page with status 200", Answer, "<html><body>Welcome to the hotel network</body></html>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.behaviour = c.behaviour;
+        server.body = c.body;
+        EXPECT_EQ(attempt(), QStringLiteral("F\u00f6rs\u00f6k igen/Try again"));
+        EXPECT_EQ(resets, 0);
+        EXPECT_TRUE(storedLogins.isEmpty());
+    }
+    server.behaviour = Answer;
+    server.body = "0";
+    attempt();
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(storedLogins.size(), 1);
+    EXPECT_EQ(server.requests.size(), 4);
 }
 
 TEST_F(ScorePost, AnUnreachableServerIsNeverARegistration)
@@ -191,9 +271,11 @@ TEST_F(ScorePost, AnUnreachableServerIsNeverARegistration)
     for (const QString& host : hosts) {
         SCOPED_TRACE(host.toStdString());
         setup.scoreHost = host;
+        record.answered = true;
         record.resultCode = 0;
         submitScore(record, setup);
-        EXPECT_EQ(record.resultCode, SubmissionRecord::kNoAnswer);
+        EXPECT_FALSE(record.answered);
+        EXPECT_FALSE(record.registered());
     }
     EXPECT_TRUE(server.requests.isEmpty());
 }

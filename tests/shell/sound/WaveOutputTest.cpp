@@ -2,8 +2,8 @@
 
 #include "app/GameDriver.h"
 #include "app/KeyScript.h"
-#include "app/ScriptedKeys.h"
 #include "app/SteadyClock.h"
+#include "devices/ScriptedKeys.h"
 #include "display/FrameBuffer.h"
 #include "game/GameContext.h"
 #include "sound/WaveData.h"
@@ -69,7 +69,6 @@ void playScriptedGameIntoFile(const Paths& paths)
     ScriptedKeys keys;
     OpenAlSoundDevice device;
     FrameBuffer frame;
-    currentTarget = &frame;
     long musicStart = -1;
     std::uint32_t opened = 0;
     {

@@ -2,7 +2,7 @@
 // A clock that moves only when the game waits, by exactly the wait: scripted runs and tests
 // see the same times on every machine.
 
-#include "app/Clock.h"
+#include "devices/Clock.h"
 
 #include <cstdint>
 

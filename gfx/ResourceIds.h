@@ -1,5 +1,6 @@
 #pragma once
-// The numbers of the resources the game carries, and the frames of the screen pictures.
+// The numbers of the resources the game carries (the names of their files under resources/),
+// and the frames of the screen pictures.
 
 namespace Resource {
 inline constexpr int kDigits = 246;
@@ -21,3 +22,17 @@ inline constexpr int kStartPrompt = 2;
 inline constexpr int kTimeBar = 3;
 inline constexpr int kLifeIcon = 4;
 } // namespace Screen
+
+// The sound effects (wave resources).
+namespace Wave {
+inline constexpr int kCarCrash = 363;
+inline constexpr int kBusCrash = 364;
+inline constexpr int kCaravanCrash = 365;
+inline constexpr int kMopedCrash = 366;
+inline constexpr int kGameOver = 368;
+inline constexpr int kArrival = 369;
+inline constexpr int kMusic = 370;
+inline constexpr int kTimeOut = 371;
+inline constexpr int kSplash = 372;
+inline constexpr int kDogBite = 373;
+} // namespace Wave

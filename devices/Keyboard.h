@@ -2,7 +2,7 @@
 // The game's input device: the cursor keys, Space (primary) and Return (secondary) read
 // from a key source at every poll. One per program.
 
-#include "app/InputDevice.h"
+#include "devices/InputDevice.h"
 
 class KeySource;
 
@@ -15,8 +15,6 @@ public:
     // Called on every phase change: a direction held across it counts as a new press at the
     // next poll, while a held Space or Return gives no new event until pressed again.
     void reset();
-
-    KeySource& source() { return source_; }
 
 private:
     KeySource& source_;

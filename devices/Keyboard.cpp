@@ -1,6 +1,6 @@
-#include "app/Keyboard.h"
+#include "devices/Keyboard.h"
 
-#include "app/KeySource.h"
+#include "devices/KeySource.h"
 
 Keyboard::Keyboard(KeySource& source)
     : source_(source)

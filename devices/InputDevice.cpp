@@ -1,4 +1,4 @@
-#include "app/InputDevice.h"
+#include "devices/InputDevice.h"
 
 void InputDevice::clear()
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The key source of a scripted run: the keys held are whatever the run set for this tick.
 
-#include "app/KeySource.h"
+#include "devices/KeySource.h"
 
 #include <cstdint>
 

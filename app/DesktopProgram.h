@@ -1,0 +1,34 @@
+#pragma once
+// The desktop program: reads what the run needs, assembles settings, window, panel and game,
+// chooses where keys and clock come from, and runs the main loop until the window closes.
+
+#include "app/ProgramState.h"
+#include "online/OnlineSettings.h"
+
+#include <QString>
+
+class MainWindow;
+class SettingsKey;
+struct CommandLineOptions;
+
+// What the settings give a run before the window opens.
+struct StartupSettings
+{
+    // The login of the last registration, at most as long as a login; empty when none.
+    QString lastLogin;
+    bool firstRun = true;
+};
+
+// Reads the stored play time into the state, the last login and whether the rules were
+// ever shown. An unreadable store gives a first run.
+StartupSettings readStartupSettings(const SettingsKey& settings, ProgramState& state);
+
+// Where the online service lives: the build's hosts and key, unless the user's settings
+// name others ("webHost", "redirectHost", "scoreHost", "fieldKey").
+OnlineSettings readOnlineSettings(const SettingsKey& settings);
+
+// The seven buttons right of the playfield; the fifth shows the web site without scheme.
+void createPanelButtons(MainWindow& window, const QString& webHost);
+
+// Start-up, main loop and end of the desktop program. Needs the QApplication.
+int runDesktop(const CommandLineOptions& options);
