@@ -134,7 +134,7 @@ nav { display: flex; flex-wrap: wrap; gap: .25rem 1.25rem; }
 nav a { color: #fff; text-decoration: none; font-weight: 600; line-height: 1.2; }
 nav a small { display: block; font-weight: 400; font-size: .75rem; opacity: .8; }
 nav a:hover, nav a:focus { text-decoration: underline; }
-main { padding-top: 1.5rem; padding-bottom: 2rem; }
+main.wrap { padding-top: 1.5rem; padding-bottom: 2rem; }
 h1 { font-size: 1.7rem; line-height: 1.2; margin: .25rem 0 .25rem; }
 h1 + .en, h2 + .en { margin-top: 0; }
 h2 { font-size: 1.25rem; margin: 1.75rem 0 .25rem; }
@@ -186,7 +186,7 @@ table.scores td.name { overflow-wrap: anywhere; }
 .empty { color: var(--muted); }
 .big { font-size: 2.5rem; font-weight: 700; color: var(--sea-deep); margin: .25rem 0; }
 code { background: #e9eff5; border-radius: .25rem; padding: 0 .3rem; overflow-wrap: anywhere; }
-footer { color: var(--muted); font-size: .85rem; padding-bottom: 2rem; }
+footer.wrap { color: var(--muted); font-size: .85rem; padding-bottom: 2rem; }
 @media (max-width: 34rem) {
   body { font-size: 15px; }
   h1 { font-size: 1.4rem; }
