@@ -178,6 +178,27 @@ std::string AccountPages::oneTimeLink(TokenKind kind, std::int64_t memberId, Uni
     return config_.publicUrl + path + "?t=" + token;
 }
 
+bool AccountPages::postAllowed(const httplib::Request& req, httplib::Response& res)
+{
+    const auto& proxies = config_.trustedProxies;
+    const bool proxied =
+        std::find(proxies.begin(), proxies.end(), req.remote_addr) != proxies.end();
+    const std::string client = proxied && req.has_header("X-Real-IP")
+                                   ? req.get_header_value("X-Real-IP")
+                                   : req.remote_addr;
+    if (posts_.allow(client)) {
+        return true;
+    }
+    pagekit::sendHtml(res, 429,
+                      html::page("För många försök / Too many attempts",
+                                 "<h1>För många försök</h1><p class=\"en\">Too many "
+                                 "attempts</p><div class=\"card\"><p>Vänta en minut och "
+                                 "försök igen.</p><p class=\"en\">Please wait a minute and "
+                                 "try again.</p></div>"));
+    res.set_header("Retry-After", "60");
+    return false;
+}
+
 void AccountPages::sendSignUpForm(const httplib::Request& req, httplib::Response& res, int status,
                                   const std::string& messages, const std::string& login,
                                   const std::string& name)
@@ -229,6 +250,9 @@ void AccountPages::signUpForm(const httplib::Request& req, httplib::Response& re
 
 void AccountPages::signUp(const httplib::Request& req, httplib::Response& res)
 {
+    if (!postAllowed(req, res)) {
+        return;
+    }
     if (!forms_.accepts(req)) {
         sendExpiredForm(res, "/registrera/");
         return;
@@ -407,6 +431,9 @@ bool AccountPages::reminderAllowed(const std::string& login)
 
 void AccountPages::remind(const httplib::Request& req, httplib::Response& res)
 {
+    if (!postAllowed(req, res)) {
+        return;
+    }
     if (!forms_.accepts(req)) {
         sendExpiredForm(res, "/getpass.asp");
         return;
@@ -486,6 +513,9 @@ void AccountPages::newPasswordForm(const httplib::Request& req, httplib::Respons
 
 void AccountPages::setNewPassword(const httplib::Request& req, httplib::Response& res)
 {
+    if (!postAllowed(req, res)) {
+        return;
+    }
     const std::string token = req.get_param_value("t");
     if (!forms_.accepts(req)) {
         sendExpiredForm(res, "/getpass.asp");

@@ -3,6 +3,7 @@
 // the password reminder and the page that sets a new password from a mailed one-time link.
 // The server never knows a password: it keeps only the Argon2id hash.
 
+#include "server/RateLimiter.h"
 #include "server/Store.h"
 
 #include <map>
@@ -62,6 +63,9 @@ private:
     std::string oneTimeLink(TokenKind kind, std::int64_t memberId, UnixTime validity,
                             const char* path);
     bool reminderAllowed(const std::string& login);
+    // False, with a page that says so, when the client has posted too many forms lately:
+    // each sign-up and new password costs a deliberately slow hash, and each reminder a mail.
+    bool postAllowed(const httplib::Request& req, httplib::Response& res);
 
     const ServerConfig& config_;
     Store& store_;
@@ -69,4 +73,6 @@ private:
     FormGuard& forms_;
     std::mutex reminderMutex_;
     std::map<std::string, UnixTime> lastReminder_;
+    // Far above what a person types, far below what would tie up the server's cores.
+    RateLimiter posts_{20, 20};
 };

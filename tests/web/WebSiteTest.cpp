@@ -268,20 +268,42 @@ public:
 
 } // namespace
 
-TEST(WebSite, EveryPageAnswersPlainlyWhenTheDatabaseIsDown)
+// The site on a loopback port of its own, over a database that cannot be reached.
+class SiteOverUnreachableStore : public ::testing::Test
 {
-    ServerConfig config;
-    config.dataDir =
-        (std::filesystem::temp_directory_path() / ("kelvara-web-" + randomHex(6))).string();
-    completeServerConfig(config);
-    UnreachableStore store;
-    WebSite site(config, store);
-    httplib::Server server;
-    site.install(server);
-    const int port = server.bind_to_any_port("127.0.0.1");
-    ASSERT_GT(port, 0);
-    std::thread serving([&server] { server.listen_after_bind(); });
+protected:
+    void SetUp() override
+    {
+        config.dataDir =
+            (std::filesystem::temp_directory_path() / ("kelvara-web-" + randomHex(6))).string();
+        completeServerConfig(config);
+        site = std::make_unique<WebSite>(config, store);
+        site->install(server);
+        port = server.bind_to_any_port("127.0.0.1");
+        ASSERT_GT(port, 0);
+        serving = std::thread([this] { server.listen_after_bind(); });
+    }
 
+    void TearDown() override
+    {
+        server.stop();
+        if (serving.joinable()) {
+            serving.join();
+        }
+        site.reset();
+        std::filesystem::remove_all(config.dataDir);
+    }
+
+    ServerConfig config;
+    UnreachableStore store;
+    std::unique_ptr<WebSite> site;
+    httplib::Server server;
+    int port = 0;
+    std::thread serving;
+};
+
+TEST_F(SiteOverUnreachableStore, EveryPageAnswersPlainly)
+{
     httplib::Client client("127.0.0.1", port);
     const struct
     {
@@ -316,7 +338,20 @@ TEST(WebSite, EveryPageAnswersPlainlyWhenTheDatabaseIsDown)
         EXPECT_EQ(answer->status, item.status);
         EXPECT_TRUE(answer->has_header("Content-Security-Policy"));
     }
-    server.stop();
-    serving.join();
-    std::filesystem::remove_all(config.dataDir);
+}
+
+TEST_F(SiteOverUnreachableStore, LimitsFormPostsFromOneClient)
+{
+    httplib::Client client("127.0.0.1", port);
+    for (int i = 0; i < 20; ++i) {
+        const auto answer = client.Post("/registrera/", "login=a%40example.com",
+                                        "application/x-www-form-urlencoded");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 403) << "post " << i;
+    }
+    const auto refused =
+        client.Post("/getpass.asp", "login=a%40example.com", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 429);
+    EXPECT_EQ(refused->get_header_value("Retry-After"), "60");
 }
