@@ -13,7 +13,8 @@ jobs=$(nproc)
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 steps_begin
-step install-packages varnesk_install "${varnesk_packages[@]}" "${varnesk_test_packages[@]}"
+step install-packages varnesk_install "${varnesk_packages[@]}" "${varnesk_server_packages[@]}" \
+    "${varnesk_test_packages[@]}"
 step release-configure cmake --preset release
 step release-build cmake --build --preset release -j"$jobs"
 step release-tests ctest --preset release -j"$jobs"

@@ -91,6 +91,10 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args)
             options.screenshotTick = tick;
             options.screenshotPath = args[i + 2];
             i += 2;
+        } else if (arg == "--score-host") {
+            if (!takePath(options.scoreHost)) {
+                return fail("--score-host needs HOST[:PORT]");
+            }
         } else if (!arg.empty() && arg[0] == '-') {
             return fail("unknown option '" + arg + "' (try --help)");
         } else {
@@ -122,6 +126,9 @@ std::string helpText()
            "  --timedemo              with --headless: run as fast as possible and report\n"
            "                          the speed\n"
            "  --screenshot TICK FILE  save the playfield after that tick as a PNG picture\n"
+           "  --score-host HOST[:PORT]\n"
+           "                          send scores to this server for this run (also\n"
+           "                          https://HOST[:PORT])\n"
            "\n"
            "A value never starts with --: give a file of such a name as ./--name.\n";
 }

@@ -20,6 +20,9 @@ struct CommandLineOptions
     std::string tracePath;
     std::optional<std::uint32_t> screenshotTick;
     std::string screenshotPath;
+    // Score server for this run only, HOST[:PORT] or https://HOST[:PORT]; overrides the
+    // setting.
+    std::string scoreHost;
 };
 
 struct CommandLineResult

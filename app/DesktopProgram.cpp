@@ -107,7 +107,15 @@ int runDesktop(const CommandLineOptions& options)
     SettingsKey settings;
     settings.open();
     const MachineIdentity identity = startService(kGameId);
-    const OnlineSettings online = readOnlineSettings(settings);
+    OnlineSettings online = readOnlineSettings(settings);
+    if (!options.scoreHost.empty()) {
+        if (!isScoreHostSetting(QString::fromStdString(options.scoreHost))) {
+            std::cerr << "varnesk-rescue: --score-host wants HOST[:PORT], not " << options.scoreHost
+                      << '\n';
+            return kUsageExitCode;
+        }
+        online.scoreHost = QString::fromStdString(options.scoreHost);
+    }
     ProgramState state;
     const StartupSettings startup = readStartupSettings(settings, state);
 

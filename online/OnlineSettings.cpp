@@ -19,6 +19,17 @@ bool isHostSetting(const QString& host)
     return host.size() <= 253 && pattern.match(host).hasMatch();
 }
 
+bool isScoreHostSetting(const QString& host)
+{
+    for (const QLatin1StringView scheme :
+         {QLatin1StringView("http://"), QLatin1StringView("https://")}) {
+        if (host.startsWith(scheme)) {
+            return isHostSetting(host.mid(scheme.size()));
+        }
+    }
+    return isHostSetting(host);
+}
+
 OnlineSettings defaultOnlineSettings()
 {
     OnlineSettings settings;
@@ -39,7 +50,8 @@ OnlineSettings onlineSettings(const std::function<std::optional<QString>(const Q
     };
     for (const auto& [name, host] : hosts) {
         const std::optional<QString> value = read(QString::fromLatin1(name));
-        if (value && isHostSetting(*value)) {
+        const bool score = host == &settings.scoreHost;
+        if (value && (score ? isScoreHostSetting(*value) : isHostSetting(*value))) {
             *host = *value;
         }
     }

@@ -16,7 +16,8 @@ struct OnlineSettings
 {
     QString webHost;
     QString redirectHost;
-    // A host name, or host:port for a score server off port 80.
+    // A host name, or host:port for a score server off port 80; "https://" before it
+    // sends the form over TLS.
     QString scoreHost;
     FieldKey fieldKey{};
 };
@@ -32,3 +33,7 @@ OnlineSettings onlineSettings(const QSettings& overrides);
 
 // A host name or address with an optional port, and nothing else.
 bool isHostSetting(const QString& host);
+
+// The score server: a host setting, optionally after "http://" or "https://" (for a server
+// behind a TLS front).
+bool isScoreHostSetting(const QString& host);

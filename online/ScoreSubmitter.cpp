@@ -34,15 +34,6 @@ public:
     }
 };
 
-QUrl scoreAddress(const QString& scoreHost)
-{
-    QUrl address;
-    address.setScheme(QStringLiteral("http"));
-    address.setAuthority(scoreHost, QUrl::StrictMode);
-    address.setPath(QStringLiteral("/r0004.asp"));
-    return address;
-}
-
 // Runs the gathering on a worker thread and keeps the caller's events flowing until it is
 // done: the speed count alone takes three to four seconds.
 FormValues gatherOnWorker(const std::function<FormValues()>& gather)
@@ -70,6 +61,23 @@ bool isSuccessStatus(const QNetworkReply& reply)
 }
 
 } // namespace
+
+QUrl scoreAddress(const QString& scoreHost)
+{
+    QString authority = scoreHost;
+    QString scheme = QStringLiteral("http");
+    if (scoreHost.startsWith(QLatin1StringView("https://"))) {
+        scheme = QStringLiteral("https");
+        authority = scoreHost.mid(8);
+    } else if (scoreHost.startsWith(QLatin1StringView("http://"))) {
+        authority = scoreHost.mid(7);
+    }
+    QUrl address;
+    address.setScheme(scheme);
+    address.setAuthority(authority, QUrl::StrictMode);
+    address.setPath(QStringLiteral("/r0004.asp"));
+    return address;
+}
 
 void submitScore(SubmissionRecord& record, const SubmitSetup& setup)
 {

@@ -10,6 +10,7 @@
 #include "online/SubmissionRecord.h"
 
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -25,6 +26,9 @@ struct SubmitSetup
     // Runs on a worker thread before the form is built.
     std::function<FormValues()> gatherValues;
 };
+
+// Where the form goes: http://HOST[:PORT]/r0004.asp, or https:// when the setting says so.
+QUrl scoreAddress(const QString& scoreHost);
 
 // Leaves resultCode and version of the reply in the record and sets answered. An attempt
 // that gets no readable answer of the score server, for whatever reason, clears answered

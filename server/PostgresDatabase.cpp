@@ -72,9 +72,21 @@ public:
         for (const auto& text : texts) {
             values.push_back(text.c_str());
         }
-        PGresult* result = PQexecParams(connection_, numberedParameters(sql).c_str(),
-                                        static_cast<int>(values.size()), nullptr, values.data(),
-                                        nullptr, nullptr, 0);
+        const std::string numbered = numberedParameters(sql);
+        auto execute = [&] {
+            return PQexecParams(connection_, numbered.c_str(), static_cast<int>(values.size()),
+                                nullptr, values.data(), nullptr, nullptr, 0);
+        };
+        PGresult* result = execute();
+        // A pooled connection can have died with the database while it sat idle; the first
+        // statement of a session has no transaction to lose, so it is tried once more on a
+        // fresh connection.
+        if (fresh_ && PQstatus(connection_) == CONNECTION_BAD) {
+            PQclear(result);
+            PQreset(connection_);
+            result = execute();
+        }
+        fresh_ = false;
         const ExecStatusType status = PQresultStatus(result);
         SqlOutcome outcome = SqlOutcome::Ok;
         if (status == PGRES_TUPLES_OK) {
@@ -109,6 +121,7 @@ public:
 private:
     PostgresDatabase& owner_;
     PGconn* connection_;
+    bool fresh_ = true;
     std::string error_;
 };
 

@@ -7,9 +7,13 @@ varnesk_packages=(
     libopenal-dev libopenal1
     libgtest-dev libgmock-dev libbenchmark-dev
     scdoc
-    libcurl4-openssl-dev
+)
+# The score service kelvara-server: its libraries, and PostgreSQL for the tests' own cluster.
+varnesk_server_packages=(
+    libsodium-dev libcpp-httplib-dev libsqlite3-dev libpq-dev libcurl4-openssl-dev
 )
 varnesk_test_packages=(
+    postgresql sqlite3 wrk
     python3 python3-pil python3-numpy fonts-dejavu-core
     xvfb xauth xdotool openbox sox clang-format clang-tidy git
     desktop-file-utils appstream lintian dpkg-dev fakeroot file

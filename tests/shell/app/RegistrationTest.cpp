@@ -1,7 +1,8 @@
 // A whole run of the desktop loop that ends in a registration: a key script plays a game to a
 // new best score, "Ja/Yes" in the prompt opens the login dialog in the same pass, the score
-// goes to a score server on the loopback interface, and afterwards the login is kept for the
-// next run while the password is nowhere on disk.
+// goes to the real score server (kelvara-server) on the loopback interface and is stored
+// there, and afterwards the login is kept for the next run while the password is nowhere on
+// the game's disk.
 
 #include "app/DesktopProgram.h"
 #include "app/GameDriver.h"
@@ -18,6 +19,7 @@
 #include "online/LoginDialog.h"
 #include "online/SubmitPrompt.h"
 #include "sound/SoundDevice.h"
+#include "tests/server/ServerProcess.h"
 #include "tests/shell/online/OnlineTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -63,10 +65,26 @@ TEST(Registration, NewBestIsOfferedRegisteredAndOnlyTheLoginKept)
     QTemporaryDir dir;
     SettingsKey settings;
     ASSERT_TRUE(settings.openFile(dir.filePath("VarneskRescue.ini")));
-    online_test::TestScoreServer server;
+
+    QTemporaryDir serverData;
+    const std::vector<std::string> serverOptions = {"--data", serverData.path().toStdString(),
+                                                    "--field-key", "13579BDF2468ACE0"};
+    auto serverCommand = [&](std::vector<std::string> words, const std::string& input = {}) {
+        std::vector<std::string> args = {KELVARA_SERVER_PATH};
+        args.insert(args.end(), serverOptions.begin(), serverOptions.end());
+        args.insert(args.end(), words.begin(), words.end());
+        return server_test::runProgram(args, input);
+    };
+    ASSERT_EQ(serverCommand({"member", "add", login.toStdString()}, password.toStdString() + "\n")
+                  .exitCode,
+              0);
+    server_test::ServerProcess server(KELVARA_SERVER_PATH, serverOptions);
+    ASSERT_GT(server.port(), 0) << server.log();
     OnlineSettings online = defaultOnlineSettings();
-    online.scoreHost = server.host();
+    online.scoreHost = QStringLiteral("127.0.0.1:%1").arg(server.port());
     online.fieldKey = online_test::kTestKey;
+    MachineIdentity identity;
+    identity.gameId = 17;
 
     MainWindow window;
     const KeyScript script = carefulPlayer();
@@ -77,7 +95,7 @@ TEST(Registration, NewBestIsOfferedRegisteredAndOnlyTheLoginKept)
     GameContext context(source.clock(), source.keys(), silent, window.frameBuffer());
     GameDriver driver(context);
     PageNotingLoop loop(window, context, driver, state, settings, source);
-    loop.setOnline(online, MachineIdentity{}, QString());
+    loop.setOnline(online, identity, QString());
 
     int prompts = 0;
     bool confirmed = false;
@@ -101,12 +119,12 @@ TEST(Registration, NewBestIsOfferedRegisteredAndOnlyTheLoginKept)
     EXPECT_EQ(offered, 525);
     EXPECT_EQ(prompts, 1);
     EXPECT_TRUE(confirmed);
-    ASSERT_EQ(server.requests.size(), 1);
-    const auto fields = online_test::formFields(server.requests[0].body);
-    ASSERT_GE(fields.size(), 4u);
-    EXPECT_EQ(online_test::decodeField(fields[0].second), login.toStdString());
-    EXPECT_EQ(online_test::decodeField(fields[2].second), password.toStdString());
-    EXPECT_EQ(online_test::decodeField(fields[3].second), "525");
+    // The server stored the one registration: its time, the login, the score.
+    const auto scores = serverCommand({"scores", "list"});
+    EXPECT_EQ(scores.exitCode, 0);
+    EXPECT_EQ(std::count(scores.out.begin(), scores.out.end(), '\n'), 1) << scores.out;
+    EXPECT_NE(scores.out.find("Z\t" + login.toStdString() + "\t525\t"), std::string::npos)
+        << scores.out << server.log();
     // The registered score is not offered again.
     EXPECT_EQ(state.bestScore, 0);
     EXPECT_EQ(driver.world().score(), 0);
