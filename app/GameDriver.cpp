@@ -22,7 +22,8 @@ GameDriver::~GameDriver()
 
 void GameDriver::tick()
 {
-    // A tick entered from inside a tick returns at once.
+    // Kept on purpose: a tick entered from inside a tick returns at once. Nothing the tick
+    // calls can enter it again today; the guard stays for a clock or device that might.
     if (busy_) {
         return;
     }

@@ -1,6 +1,8 @@
 #pragma once
 // The crossing timer: 119 steps of 180 ms, shown as the time bar. One per program; it counts
 // only while a playing world refreshes it.
+// Kept on purpose: it reads the game's clock, so the time a dialog stays open during a
+// crossing is taken off the crossing, although the game itself skips that time.
 
 #include "gfx/Entity.h"
 

@@ -88,6 +88,7 @@ GameWorld::GameWorld(GameContext& worldContext)
 
     pairGroups(kGroupTraffic, kGroupPlayer);
     pairGroups(kGroupCarrier, kGroupPlayer);
+    // Kept on purpose: a pair is one pair in either order, so this call changes nothing.
     pairGroups(kGroupPlayer, kGroupCarrier);
     pairGroups(kGroupDog, kGroupPlayer);
 }
@@ -168,6 +169,8 @@ void GameWorld::buildLevel()
     fillRoadLanes(context, *this);
     fillRiverLanes(context, *this);
 
+    // Kept on purpose: a dog takes its place in its first update, so a level's first drawn
+    // frame shows both dogs where every new actor stands, at (100, 100).
     if (b > 4) {
         addActor(new Dog(context, 0));
         addActor(new Dog(context, 1));

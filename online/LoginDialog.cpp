@@ -76,6 +76,7 @@ void LoginDialog::submitBestScore()
     const QString login = ui_->loginEdit->text().left(SubmissionRecord::kMaxLoginLength);
     record.login = login.toStdString();
     record.password = ui_->passwordEdit->text().left(kMaxPasswordLength).toStdString();
+    // Kept on purpose: the dialog waits 10 ms before it reads the record, as it always did.
     QThread::msleep(10);
     if (record.login.empty() || record.password.empty()) {
         return;
@@ -104,19 +105,20 @@ void LoginDialog::submitBestScore()
         ui_->okButton->setText(kTryAgain);
         openPage(missingLibraryPage(context_.settings));
         break;
-    case 2:
+    case SubmissionRecord::kUnknownLogin:
         ui_->okButton->setText(kTryAgain);
         openPage(registrationPage(context_.settings));
         break;
-    case 3:
+    case SubmissionRecord::kWrongPassword:
         ui_->okButton->setText(kTryAgain);
         openPage(passwordReminderPage(context_.settings, login));
         break;
-    case 0:
-    case 1: {
+    case SubmissionRecord::kRegistered:
+    case SubmissionRecord::kRegisteredAgain: {
         if (context_.resetScores) {
             context_.resetScores();
         }
+        // Kept on purpose, spelling included: players have seen "registred" for years.
         QMessageBox confirmation(QMessageBox::NoIcon, QStringLiteral("Reg OK"),
                                  QStringLiteral("Din poäng har registrerats/Your score has been "
                                                 "registred"),

@@ -7,7 +7,13 @@
 
 struct SubmissionRecord
 {
-    // The code that sends the player to the missing-library page.
+    // The result codes: the two of a registration, then an unknown login (the registration
+    // page opens) and a wrong password (the password reminder opens). -1, set by the
+    // program, sends the player to the missing-library page.
+    static constexpr std::int32_t kRegistered = 0;
+    static constexpr std::int32_t kRegisteredAgain = 1;
+    static constexpr std::int32_t kUnknownLogin = 2;
+    static constexpr std::int32_t kWrongPassword = 3;
     static constexpr std::int32_t kNoLibrary = -1;
     // The longest login the service takes; a longer stored one is cut to this.
     static constexpr int kMaxLoginLength = 64;
@@ -27,5 +33,8 @@ struct SubmissionRecord
     std::int32_t resultCode = 0;
     std::int32_t version = 1;
 
-    bool registered() const { return answered && (resultCode == 0 || resultCode == 1); }
+    bool registered() const
+    {
+        return answered && (resultCode == kRegistered || resultCode == kRegisteredAgain);
+    }
 };

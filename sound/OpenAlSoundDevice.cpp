@@ -211,8 +211,8 @@ void OpenAlSoundDevice::reportDuplicateFailure()
     } else {
         std::fprintf(stderr, "%s: %s\n", caption, text);
     }
-    // The output is closed first so that it ends cleanly; then the program ends as if it
-    // had finished normally.
+    // Kept on purpose: the output is closed first so that it ends cleanly; then the program
+    // ends with exit code 0, as if it had finished normally.
     releaseDevice();
     std::exit(0);
 }

@@ -22,6 +22,8 @@ LAYERS = {
     "online": {"base", "online"},
     "game": {"base", "devices", "gfx", "sound", "display", "game"},
     "app": {"base", "devices", "gfx", "sound", "display", "online", "game", "app"},
+    # The score service shares the form's reading with the game, and nothing else.
+    "server": {"base", "online", "server"},
 }
 
 STANDARD_HEADERS = set("""

@@ -207,6 +207,29 @@ TEST_F(DesktopLoop, RegistrationOnlyFromTheTitleOrAFinishedGameWithAScore)
     EXPECT_EQ(loop->loginDialogs, 1) << "ignored during a game";
 }
 
+// Kept on purpose: the game skips the time of a dialog, but the crossing timer does not.
+TEST_F(DesktopLoop, CrossingTimerRunsOnThroughADialog)
+{
+    start();
+    for (int i = 0; i < 200 && phase() != GamePhase::Playing; ++i) {
+        keys.setHeld(i % 2 == 0 ? keyBit(Key::Space) : 0);
+        loop->runPass();
+    }
+    keys.setHeld(0);
+    ASSERT_EQ(phase(), GamePhase::Playing);
+    loop->runPass();
+    const std::int32_t before = context->timer.remaining();
+    loop->dialogClock = &clock;
+    window.setCommand(Command::kRules);
+    loop->runPass();
+    ASSERT_EQ(loop->infoDialogs.size(), 1u);
+    for (int i = 0; i < kDialogFreezeTicks + 2; ++i) {
+        loop->runPass();
+    }
+    // Five seconds are 27 steps of 180 ms; the passes themselves take well under one.
+    EXPECT_LE(context->timer.remaining(), before - 27);
+}
+
 TEST_F(DesktopLoop, HeldF1AsksForANewGameEveryPass)
 {
     start();
