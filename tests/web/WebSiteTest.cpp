@@ -355,3 +355,73 @@ TEST_F(SiteOverUnreachableStore, LimitsFormPostsFromOneClient)
     EXPECT_EQ(refused->status, 429);
     EXPECT_EQ(refused->get_header_value("Retry-After"), "60");
 }
+
+namespace {
+
+// A list of 120 ranked members and nothing else.
+class LongListStore : public UnreachableStore
+{
+public:
+    static constexpr std::int64_t kRanked = 120;
+
+    StoreResult<std::vector<ListEntry>> bestPerMember(UnixTime, std::int64_t limit,
+                                                      std::int64_t offset) override
+    {
+        std::vector<ListEntry> entries;
+        for (std::int64_t rank = offset + 1; rank <= std::min(kRanked, offset + limit); ++rank) {
+            entries.push_back({rank, rank, "Spelare " + std::to_string(rank),
+                               static_cast<std::int32_t>(5000 - rank), 1797811200});
+        }
+        return {StoreStatus::Ok, entries};
+    }
+    StoreResult<std::int64_t> countRanked(UnixTime) override { return {StoreStatus::Ok, kRanked}; }
+};
+
+} // namespace
+
+TEST(ScorePages, PagesThroughALongList)
+{
+    LongListStore store;
+    ScorePages pages(store);
+    httplib::Server server;
+    server.Get("/topplista/", [&pages](const httplib::Request& req, httplib::Response& res) {
+        pages.list(req, res);
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread serving([&server] { server.listen_after_bind(); });
+    httplib::Client client("127.0.0.1", port);
+
+    const struct
+    {
+        const char* query;
+        const char* firstRank;
+        const char* lastRank;
+        bool previous;
+        bool next;
+    } cases[] = {
+        {"", "\"rank\":1,", "\"rank\":50,", false, true},
+        {"page=2", "\"rank\":51,", "\"rank\":100,", true, true},
+        {"page=3", "\"rank\":101,", "\"rank\":120,", true, false},
+        {"page=0", "\"rank\":1,", "\"rank\":50,", false, true},
+        {"page=abc", "\"rank\":1,", "\"rank\":50,", false, true},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.query);
+        const auto json = client.Get(std::string("/topplista/?format=json&") + item.query);
+        ASSERT_TRUE(json);
+        EXPECT_NE(json->body.find(item.firstRank), std::string::npos);
+        EXPECT_NE(json->body.find(item.lastRank), std::string::npos);
+        EXPECT_NE(json->body.find("\"total\":120,"), std::string::npos);
+        EXPECT_NE(json->body.find("\"pages\":3,"), std::string::npos);
+        const auto page = client.Get(std::string("/topplista/?") + item.query);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->body.find("Previous") != std::string::npos, item.previous);
+        EXPECT_EQ(page->body.find("Next") != std::string::npos, item.next);
+    }
+    const auto past = client.Get("/topplista/?format=json&page=9");
+    ASSERT_TRUE(past);
+    EXPECT_NE(past->body.find("\"entries\":[]"), std::string::npos);
+    server.stop();
+    serving.join();
+}
