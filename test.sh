@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds from scratch and runs every test: the unit and shell
 # tests, the core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer,
-# the integration tests, the formatting check, the check that the asset generator reproduces
-# resources/, the install rules and the Debian package, and the benchmarks and the timedemo
-# (reported, not judged). One line per step
-# on the terminal; each step's full output in build/test-log/.
+# the integration tests, every fuzz target for a few seconds, the formatting check, the
+# check that the asset generator reproduces resources/, the install rules and the Debian
+# package, and the benchmarks and the timedemo (reported, not judged). One line per step on
+# the terminal; each step's full output in build/test-log/.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
@@ -22,6 +22,9 @@ step browser-tests /usr/bin/python3 tests/web/browser_test.py --server build/rel
 step asan-configure cmake --preset asan
 step asan-build cmake --build --preset asan -j"$jobs"
 step asan-tests ctest --preset asan -j"$jobs"
+step fuzz-configure cmake --preset fuzz
+step fuzz-build cmake --build --preset fuzz -j"$jobs"
+step fuzz-run tools/fuzz.sh 5
 step core-shape /usr/bin/python3 tools/check_core.py
 step clang-tidy tools/run_tidy.sh build/release
 step formatting sh -c "git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror"

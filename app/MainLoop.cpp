@@ -24,6 +24,7 @@ MainLoop::MainLoop(MainWindow& mainWindow, GameContext& gameContext, GameDriver&
     , settings(settingsKey)
     , source_(source)
     , pass_(source, *this, gameContext, gameDriver, programState)
+    , stall_(mainWindow)
 {
 }
 
@@ -46,6 +47,8 @@ std::string MainLoop::problem() const
 void MainLoop::present()
 {
     window.present();
+    // No pass runs under an open menu or while the window moves; the game catches up after.
+    stall_.waitWhileStalled([this] { return window.isClosed(); });
 }
 
 int MainLoop::takeCommand()

@@ -6,6 +6,7 @@
 
 #include "app/FrontEnd.h"
 #include "app/MainPass.h"
+#include "display/WindowStall.h"
 #include "online/MachineIdentity.h"
 #include "online/OnlineSettings.h"
 #include "online/SubmissionRecord.h"
@@ -79,6 +80,7 @@ protected:
 private:
     PassSource& source_;
     MainPass pass_;
+    WindowStall stall_;
     OnlineSettings online_ = defaultOnlineSettings();
     MachineIdentity identity_;
     // Keeps the typed login and password between the attempts of one run, never longer.

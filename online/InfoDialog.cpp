@@ -6,6 +6,8 @@
 
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QTextCharFormat>
+#include <QTextCursor>
 
 InfoDialog::InfoDialog(int textIndex, std::function<void()> onOk, QWidget* parent,
                        const QString& webHost)
@@ -20,11 +22,18 @@ InfoDialog::InfoDialog(int textIndex, std::function<void()> onOk, QWidget* paren
     const InfoText info = infoText(textIndex, webHost);
     setWindowTitle(info.title);
     ui_->text->setPlainText(info.text);
-    // Black text on white, whatever the desktop's colours.
+    // The stock light-grey control, with black text on white bands behind the text of each
+    // line only, whatever the desktop's colours.
     QPalette colours = ui_->text->palette();
-    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Base, kControlGrey);
     colours.setColor(QPalette::Text, Qt::black);
     ui_->text->setPalette(colours);
+    QTextCharFormat onWhite;
+    onWhite.setBackground(Qt::white);
+    onWhite.setForeground(Qt::black);
+    QTextCursor all(ui_->text->document());
+    all.select(QTextCursor::Document);
+    all.mergeCharFormat(onWhite);
     connect(ui_->okButton, &QPushButton::clicked, this, &InfoDialog::confirm);
     ui_->okButton->setFocus();
 }

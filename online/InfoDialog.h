@@ -18,6 +18,9 @@ class InfoDialog : public QDialog
     Q_OBJECT
 
 public:
+    // The stock light-grey of the text box around its lines of text.
+    static constexpr QRgb kControlGrey = 0xFFC0C0C0;
+
     // onOk runs when "OK" is pressed, before the dialog closes. The texts name the service's
     // web site on webHost.
     InfoDialog(int textIndex, std::function<void()> onOk, QWidget* parent = nullptr,

@@ -1,11 +1,10 @@
 # Installs the Debian packages the build, the game and the tests need, when any is missing.
-# Sourced by play.sh and test.sh.
+# Sourced by play.sh (the first list: building and playing) and test.sh (both lists).
 
 varnesk_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libopenal-dev libopenal1
-    libgtest-dev libgmock-dev libbenchmark-dev
     scdoc
 )
 # The score service kelvara-server: its libraries, and PostgreSQL for the tests' own cluster.
@@ -13,6 +12,7 @@ varnesk_server_packages=(
     libsodium-dev libcpp-httplib-dev libsqlite3-dev libpq-dev libcurl4-openssl-dev
 )
 varnesk_test_packages=(
+    libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev imagemagick
     postgresql sqlite3 wrk
     python3 python3-pil python3-numpy fonts-dejavu-core
     xvfb xauth xdotool openbox sox clang-format clang-tidy git

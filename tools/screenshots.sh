@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=build/release/varnesk-rescue
-[ -x "$game" ] || { echo "build the release preset first (./play.sh or ./test.sh)"; exit 1; }
+[ -x "$game" ] || { echo "build the release preset first (./test.sh)"; exit 1; }
 script=tests/traces/careful-player.keys
 "$game" --headless --playdemo "$script" --screenshot 2 docs/title.png
 "$game" --headless --playdemo "$script" --screenshot 1000 docs/play.png

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTimer>
 
 namespace {
@@ -40,7 +42,6 @@ TEST(InfoDialog, OnlyOkClosesItAndOkResyncsTheClock)
     auto* text = dialog.findChild<QPlainTextEdit*>("text");
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->isReadOnly());
-    EXPECT_EQ(text->palette().color(QPalette::Base), QColor(Qt::white));
 
     bool stillOpenAfterEscapeAndClose = false;
     QTimer::singleShot(0, &dialog, [&] {
@@ -54,6 +55,41 @@ TEST(InfoDialog, OnlyOkClosesItAndOkResyncsTheClock)
     EXPECT_TRUE(stillOpenAfterEscapeAndClose);
     EXPECT_EQ(resyncs, 1);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// The stock light-grey control, with white bands behind the text of each line only.
+TEST(InfoDialog, TextSitsOnWhiteBandsInALightGreyBox)
+{
+    InfoDialog dialog(4, [] {});
+    dialog.show();
+    auto* text = dialog.findChild<QPlainTextEdit*>("text");
+    ASSERT_NE(text, nullptr);
+    const QImage shown = text->viewport()->grab().toImage();
+    ASSERT_FALSE(shown.isNull());
+    int grey = 0;
+    int white = 0;
+    int black = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb pixel = shown.pixel(x, y) | 0xFF000000;
+            grey += pixel == InfoDialog::kControlGrey;
+            white += pixel == 0xFFFFFFFF;
+            black += pixel == 0xFF000000;
+        }
+    }
+    const int all = shown.width() * shown.height();
+    // The grey of the box, the white of the bands and the black of the letters all show.
+    EXPECT_GT(grey, all / 10);
+    EXPECT_GT(white, all / 10);
+    EXPECT_GT(black, 0);
+    // The box's margin is grey; the first line's band is white between its letters.
+    EXPECT_EQ(shown.pixel(1, 1) | 0xFF000000, InfoDialog::kControlGrey);
+    const int firstLineY = text->cursorRect(QTextCursor(text->document())).center().y();
+    int whiteOnFirstLine = 0;
+    for (int x = 0; x < shown.width(); ++x) {
+        whiteOnFirstLine += (shown.pixel(x, firstLineY) | 0xFF000000) == 0xFFFFFFFF;
+    }
+    EXPECT_GT(whiteOnFirstLine, 10);
 }
 
 } // namespace

@@ -22,7 +22,10 @@
 #include <sstream>
 #include <vector>
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -52,7 +55,14 @@ public:
     std::vector<std::uint32_t> instructionsSettingAtOpen;
     std::vector<QString> pages;
     int loginDialogs = 0;
+    int presents = 0;
     WanderingClock* dialogClock = nullptr;
+
+    void present() override
+    {
+        presents += 1;
+        MainLoop::present();
+    }
 
 protected:
     bool runInfoDialog(int textIndex) override
@@ -121,6 +131,33 @@ TEST_F(DesktopLoop, FirstRunShowsTheRulesInTheFirstPassWithTheSettingAlreadyWrit
     nextRun.openFile(dir.filePath("VarneskRescue.ini"));
     ProgramState nextState;
     EXPECT_FALSE(readStartupSettings(nextRun, nextState).firstRun);
+}
+
+// The game stands still under an open menu, and the loop goes on once it closes.
+TEST_F(DesktopLoop, NoPassRunsWhileTheMenuIsOpen)
+{
+    start();
+    window.show();
+    QMenu* games = window.menuBar()->actions().value(0)->menu();
+    ASSERT_NE(games, nullptr);
+    int presentsAtOpen = -1;
+    int presentsWhileOpen = -1;
+    int presentsAtClose = -1;
+    QTimer::singleShot(0, &window, [&] {
+        games->popup(window.mapToGlobal(QPoint(0, 0)));
+        presentsAtOpen = loop->presents;
+    });
+    QTimer::singleShot(300, &window, [&] {
+        presentsWhileOpen = loop->presents;
+        games->close();
+        presentsAtClose = loop->presents;
+    });
+    QTimer::singleShot(400, &window, [&] { window.close(); });
+    loop->run();
+    EXPECT_GE(presentsAtOpen, 1);
+    EXPECT_EQ(presentsWhileOpen, presentsAtOpen);
+    EXPECT_EQ(presentsAtClose, presentsAtOpen);
+    EXPECT_GT(loop->presents, presentsAtClose);
 }
 
 TEST_F(DesktopLoop, ExitCommandAddsThePlayTimeToTheStoredTime)

@@ -1,3 +1,4 @@
 list(APPEND SHELL_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WindowStallTest.cpp
 )
