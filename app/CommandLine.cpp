@@ -1,15 +1,8 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
+#include "base/TextReader.h"
 
 namespace {
-
-bool parseTick(const std::string& text, std::uint32_t& tick)
-{
-    const char* end = text.data() + text.size();
-    auto [rest, failure] = std::from_chars(text.data(), end, tick);
-    return failure == std::errc() && rest == end && !text.empty();
-}
 
 // Checks the combinations that cannot work; returns the complaint or an empty text.
 std::string checkCombination(const CommandLineOptions& options)
@@ -85,7 +78,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args)
                 return fail("--screenshot given twice");
             }
             std::uint32_t tick = 0;
-            if (valueAt(1) == nullptr || !parseTick(args[i + 1], tick) || valueAt(2) == nullptr) {
+            if (valueAt(1) == nullptr || !parseDecimal(std::string_view(args[i + 1]), tick) ||
+                valueAt(2) == nullptr) {
                 return fail("--screenshot needs a tick number and a file name");
             }
             options.screenshotTick = tick;

@@ -12,7 +12,7 @@
 #include "app/SettingsKey.h"
 #include "app/SteadyClock.h"
 #include "app/TraceLine.h"
-#include "display/Commands.h"
+#include "display/CommandTable.h"
 #include "display/MainWindow.h"
 #include "display/PanelButton.h"
 #include "game/GameContext.h"
@@ -46,24 +46,7 @@ OnlineSettings readOnlineSettings(const SettingsKey& settings)
 
 void createPanelButtons(MainWindow& window, const QString& webHostName)
 {
-    struct Row
-    {
-        QString caption;
-        int command;
-        int y;
-        int height;
-    };
-    const Row rows[] = {
-        {"Spelregler", Command::kRules, 2, 30},
-        {QString::fromUtf8("Tävlingsregler"), Command::kCompetitionRules, 32, 30},
-        {QStringLiteral("Om " VARNESK_SERVICE_NAME), Command::kAboutSwedish, 62, 30},
-        {"Registrera\nhigh-score", Command::kRegister, 92, 40},
-        {webHostName, Command::kServicePage, 132, 30},
-        {QStringLiteral(VARNESK_SPONSOR_NAME), Command::kSponsorPage, 162, 30},
-        // A blank filler down to the bottom edge; its command 0 does nothing.
-        {"", 0, 192, 207},
-    };
-    for (const Row& row : rows) {
+    for (const PanelRow& row : panelRows(webHostName)) {
         window.addButton(new PanelButton(row.caption, row.command, 322, row.y, 101, row.height));
     }
 }

@@ -1,64 +1,14 @@
 #include "app/KeyScript.h"
 
+#include "base/TextReader.h"
+
 #include <algorithm>
 #include <optional>
-#include <sstream>
+#include <string_view>
 
 namespace {
 
-std::vector<std::string> splitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::string line;
-    std::istringstream in(text);
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::vector<std::string> splitFields(const std::string& line)
-{
-    std::vector<std::string> fields;
-    std::string field;
-    for (char c : line) {
-        if (c == ' ' || c == '\t') {
-            if (!field.empty()) {
-                fields.push_back(field);
-                field.clear();
-            }
-        } else {
-            field += c;
-        }
-    }
-    if (!field.empty()) {
-        fields.push_back(field);
-    }
-    return fields;
-}
-
-std::optional<std::uint32_t> parseNumber(const std::string& text)
-{
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    std::uint64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-        if (value > 0xFFFFFFFFull) {
-            return std::nullopt;
-        }
-    }
-    return static_cast<std::uint32_t>(value);
-}
-
-std::optional<std::uint32_t> parseKeys(const std::string& text)
+std::optional<std::uint32_t> parseKeys(std::string_view text)
 {
     if (text == "-") {
         return 0u;
@@ -117,18 +67,19 @@ std::uint32_t KeyScript::keysAt(std::uint32_t tick) const
 
 bool parseKeyScript(const std::string& text, KeyScript& script, std::string& error)
 {
-    const std::vector<std::string> lines = splitLines(text);
-    if (lines.empty() || lines[0] != kKeyScriptHeader) {
+    LineReader reader(text);
+    std::string_view line;
+    if (!reader.next(line) || line != kKeyScriptHeader) {
         return fail(error, 1, std::string("expected \"") + kKeyScriptHeader + "\"");
     }
     KeyScript parsed;
     bool haveClock = false;
     bool haveEnd = false;
-    for (std::size_t index = 1; index < lines.size(); ++index) {
-        const std::size_t number = index + 1;
-        const std::vector<std::string> fields = splitFields(lines[index]);
+    while (reader.next(line)) {
+        const std::size_t number = reader.number();
+        const std::vector<std::string_view> fields = splitFields(line);
         // A comment starts the line; an indented '#' is not one.
-        if (fields.empty() || lines[index][0] == '#') {
+        if (fields.empty() || line[0] == '#') {
             continue;
         }
         if (haveEnd) {
@@ -137,7 +88,9 @@ bool parseKeyScript(const std::string& text, KeyScript& script, std::string& err
         if (fields.size() != 2) {
             return fail(error, number, "expected two fields");
         }
-        const std::optional<std::uint32_t> value = parseNumber(fields[1]);
+        std::uint32_t read = 0;
+        const std::optional<std::uint32_t> value =
+            parseDecimal(fields[1], read) ? std::optional<std::uint32_t>(read) : std::nullopt;
         if (fields[0] == "clock") {
             if (haveClock) {
                 return fail(error, number, "clock given twice");
@@ -157,28 +110,28 @@ bool parseKeyScript(const std::string& text, KeyScript& script, std::string& err
             parsed.endTick = *value;
             haveEnd = true;
         } else {
-            const std::optional<std::uint32_t> tick = parseNumber(fields[0]);
-            if (!tick) {
+            std::uint32_t tick = 0;
+            if (!parseDecimal(fields[0], tick)) {
                 return fail(error, number, "expected a tick number, \"clock\" or \"end\"");
             }
             if (!haveClock) {
                 return fail(error, number, "clock must come before the first tick line");
             }
-            if (!parsed.steps.empty() && *tick <= parsed.steps.back().tick) {
+            if (!parsed.steps.empty() && tick <= parsed.steps.back().tick) {
                 return fail(error, number, "tick numbers must increase strictly");
             }
             const std::optional<std::uint32_t> keys = parseKeys(fields[1]);
             if (!keys) {
                 return fail(error, number, "keys must be - or distinct letters of UDLRSEF");
             }
-            parsed.steps.push_back({*tick, *keys});
+            parsed.steps.push_back({tick, *keys});
         }
     }
     if (!haveClock) {
-        return fail(error, lines.size(), "the script has no clock line");
+        return fail(error, reader.number(), "the script has no clock line");
     }
     if (!haveEnd) {
-        return fail(error, lines.size(), "the script has no end line");
+        return fail(error, reader.number(), "the script has no end line");
     }
     script = parsed;
     return true;

@@ -2,9 +2,8 @@
 
 #include "app/GameDriver.h"
 #include "app/ProgramState.h"
+#include "base/TextReader.h"
 #include "game/GameWorld.h"
-
-#include <charconv>
 
 namespace {
 
@@ -21,32 +20,6 @@ bool isKeyLetter(char c)
     return kKeyLetters.find(upper) != std::string_view::npos;
 }
 
-std::vector<std::string_view> splitFields(std::string_view line)
-{
-    std::vector<std::string_view> fields;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) {
-            ++i;
-        }
-        const std::size_t begin = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t') {
-            ++i;
-        }
-        if (i > begin) {
-            fields.push_back(line.substr(begin, i - begin));
-        }
-    }
-    return fields;
-}
-
-template <typename Number> bool parseNumber(std::string_view text, Number& value)
-{
-    const char* end = text.data() + text.size();
-    auto [rest, failure] = std::from_chars(text.data(), end, value);
-    return !text.empty() && failure == std::errc() && rest == end;
-}
-
 // Reads the three data fields of a pass line; readings continue from last.
 bool parsePassFields(std::string_view clocks, std::string_view keys, std::string_view events,
                      std::uint32_t& last, DemoPass& pass)
@@ -59,7 +32,7 @@ bool parsePassFields(std::string_view clocks, std::string_view keys, std::string
                 comma = clocks.size();
             }
             std::uint32_t delta = 0;
-            if (!parseNumber(clocks.substr(begin, comma - begin), delta)) {
+            if (!parseDecimal(clocks.substr(begin, comma - begin), delta)) {
                 return false;
             }
             last += delta;
@@ -96,11 +69,9 @@ char demoKeyLetter(Key key, bool held)
 
 bool isRecordedDemo(std::string_view text)
 {
-    std::string_view first = text.substr(0, text.find('\n'));
-    if (!first.empty() && first.back() == '\r') {
-        first.remove_suffix(1);
-    }
-    return first == kDemoHeader;
+    LineReader reader(text);
+    std::string_view first;
+    return reader.next(first) && first == kDemoHeader;
 }
 
 bool parseRecordedDemo(std::string_view text, RecordedDemo& demo, std::string& error)
@@ -114,18 +85,11 @@ bool parseRecordedDemo(std::string_view text, RecordedDemo& demo, std::string& e
     bool haveStart = false;
     bool haveEnd = false;
     std::uint32_t last = 0;
-    std::size_t lineNumber = 1;
-    std::size_t begin = text.find('\n');
-    while (begin != std::string_view::npos && begin < text.size()) {
-        ++begin;
-        std::size_t end = text.find('\n', begin);
-        std::string_view line = text.substr(
-            begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
-        begin = end;
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
+    LineReader reader(text);
+    std::string_view line;
+    reader.next(line); // the header, checked above
+    while (reader.next(line)) {
+        const std::size_t lineNumber = reader.number();
         const auto fields = splitFields(line);
         if (fields.empty() || fields[0][0] == '#') {
             continue;
@@ -138,13 +102,13 @@ bool parseRecordedDemo(std::string_view text, RecordedDemo& demo, std::string& e
             return fault("nothing may follow the end line");
         }
         if (fields[0] == "clock") {
-            if (haveClock || fields.size() != 2 || !parseNumber(fields[1], last)) {
+            if (haveClock || fields.size() != 2 || !parseDecimal(fields[1], last)) {
                 return fault("expected one \"clock N\" line before the passes");
             }
             haveClock = true;
         } else if (fields[0] == "end") {
             std::size_t count = 0;
-            if (fields.size() != 2 || !parseNumber(fields[1], count)) {
+            if (fields.size() != 2 || !parseDecimal(fields[1], count)) {
                 return fault("expected \"end N\"");
             }
             if (count != demo.passes.size()) {
@@ -171,7 +135,7 @@ bool parseRecordedDemo(std::string_view text, RecordedDemo& demo, std::string& e
                 continue;
             }
             std::size_t index = 0;
-            if (!parseNumber(fields[0], index) || index != demo.passes.size()) {
+            if (!parseDecimal(fields[0], index) || index != demo.passes.size()) {
                 return fault("expected pass " + std::to_string(demo.passes.size()));
             }
             if (!parsePassFields(fields[1], fields[2], fields[3], last, pass)) {
@@ -181,7 +145,7 @@ bool parseRecordedDemo(std::string_view text, RecordedDemo& demo, std::string& e
         }
     }
     if (!haveEnd) {
-        error = "line " + std::to_string(lineNumber) + ": the demo has no \"end N\" line";
+        error = "line " + std::to_string(reader.number()) + ": the demo has no \"end N\" line";
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "display/MainWindow.h"
 
+#include "display/CommandTable.h"
 #include "display/Palette.h"
 #include "display/PanelButton.h"
 #include "gfx/ImageSet.h"
@@ -42,45 +43,6 @@ QIcon lifeBuoyIcon()
 
 constexpr int kClientWidth = FrameBuffer::kWidth + MainWindow::kPanelWidth;
 constexpr int kClientHeight = FrameBuffer::kHeight;
-
-struct MenuItem
-{
-    QString text;
-    int command; // 0: a pop-up, whose items follow with their own depth
-    int depth;   // 0: in the menu bar, 1: in the pop-up above
-};
-
-QString serviceName()
-{
-    return QStringLiteral(VARNESK_SERVICE_NAME);
-}
-
-// The menu bar in its order: three Swedish pop-ups, two blank spacers, the English pop-up.
-std::vector<MenuItem> menuItems()
-{
-    const QString service = serviceName();
-    return {
-        {"Spel", 0, 0},
-        {"Starta nytt spel (F1)", 40001, 1},
-        {"Spelregler", 40002, 1},
-        {"Avsluta (Alt-F4)", 40003, 1},
-        {"Information", 0, 0},
-        {QString::fromUtf8("Tävlingsregler"), 40004, 1},
-        {"Om " + service, 40005, 1},
-        {"Koppla upp", 0, 0},
-        {"Registrera high-score", 40006, 1},
-        {QString::fromUtf8("Hämta fler gratisspel!"), 40009, 1},
-        {QStringLiteral(VARNESK_SPONSOR_NAME), 40008, 1},
-        {" ", MainWindow::kSpacerCommand, 0},
-        {"", MainWindow::kSpacerCommand, 0},
-        {"In English", 0, 0},
-        {"New Game ( F1)", 40001, 1},
-        {"How to play", 40011, 1},
-        {"About " + service, 40012, 1},
-        {"Register high-score", 40006, 1},
-        {"Get more free games!", 40009, 1},
-    };
-}
 
 } // namespace
 

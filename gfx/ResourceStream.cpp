@@ -1,5 +1,6 @@
 #include "gfx/ResourceStream.h"
 
+#include "base/TextReader.h"
 #include "gfx/EmbeddedResources.h"
 
 #include <charconv>
@@ -14,18 +15,13 @@ namespace {
 // A name made only of decimal digits names an embedded resource by its id.
 bool parseResourceId(const std::string& name, int& id)
 {
-    if (name.empty()) {
+    unsigned value = 0;
+    if (!parseDecimal(std::string_view(name), value) ||
+        value > static_cast<unsigned>(std::numeric_limits<int>::max())) {
         return false;
     }
-    const char* first = name.data();
-    const char* last = first + name.size();
-    for (const char* c = first; c != last; ++c) {
-        if (*c < '0' || *c > '9') {
-            return false;
-        }
-    }
-    const auto [end, error] = std::from_chars(first, last, id);
-    return error == std::errc{} && end == last;
+    id = static_cast<int>(value);
+    return true;
 }
 
 } // namespace
