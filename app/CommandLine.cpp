@@ -63,6 +63,12 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args)
             options.timedemo = true;
         } else if (arg == "--nosound") {
             options.nosound = true;
+        } else if (arg == "--nomusic") {
+            options.nomusic = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
+        } else if (arg == "--autopause" || arg == "--no-autopause") {
+            options.pauseWhenInactive = arg == "--autopause";
         } else if (arg == "--record" || arg == "--playdemo" || arg == "--trace") {
             std::string& target = arg == "--record"     ? options.recordPath
                                   : arg == "--playdemo" ? options.playdemoPath
@@ -106,11 +112,17 @@ std::string helpText()
 {
     return "Usage: varnesk-rescue [OPTION]...\n"
            "Guide the people across the roads and the river to their houses.\n"
-           "Space or Return starts, the cursor keys steer, F1 starts a new game.\n"
+           "Space or Return starts, the cursor keys steer, F1 starts a new game, P pauses.\n"
+           "Volume: - and + (or Ctrl+Up and Ctrl+Down), M mutes; F12 saves a screenshot.\n"
            "\n"
            "  --help                  show this help and exit\n"
            "  --version               show the version and exit\n"
            "  --nosound               play without sound\n"
+           "  --nomusic               play the sound effects without the music\n"
+           "  --verbose               show the sound system's own messages\n"
+           "  --autopause             pause when the window is minimised or loses the\n"
+           "                          focus (the default; remembered)\n"
+           "  --no-autopause          play on when the window loses the focus (remembered)\n"
            "  --record FILE           record the game played in the window as a demo\n"
            "  --playdemo FILE         replay a recorded demo or a key script\n"
            "  --headless              run without a window, sound or real clock\n"

@@ -15,6 +15,10 @@ struct CommandLineOptions
     bool headless = false;
     bool timedemo = false;
     bool nosound = false;
+    bool nomusic = false;
+    bool verbose = false;
+    // Whether losing the focus pauses the game; nothing leaves the remembered setting.
+    std::optional<bool> pauseWhenInactive;
     std::string recordPath;
     std::string playdemoPath;
     std::string tracePath;

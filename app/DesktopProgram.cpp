@@ -1,14 +1,20 @@
 #include "app/DesktopProgram.h"
 
 #include "app/CommandLine.h"
+#include "app/DesktopControls.h"
 #include "app/FileText.h"
 #include "app/GameDriver.h"
+#include "app/GamepadSource.h"
 #include "app/KeyScript.h"
 #include "app/MainLoop.h"
+#include "app/MergedKeys.h"
 #include "app/PassSource.h"
+#include "app/PauseControl.h"
+#include "app/PauseSwitch.h"
 #include "app/ProgramState.h"
 #include "app/QtKeyState.h"
 #include "app/RecordedDemo.h"
+#include "app/SettingsFolder.h"
 #include "app/SettingsKey.h"
 #include "app/SteadyClock.h"
 #include "app/TraceLine.h"
@@ -20,6 +26,7 @@
 #include "online/SubmissionRecord.h"
 #include "sound/OpenAlSoundDevice.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -87,9 +94,14 @@ int runDesktop(const CommandLineOptions& options)
     }
 
     // The settings, the online service and what this run starts from.
+    const QString configRoot = userConfigRoot();
+    if (!moveToOneFolder(configRoot)) {
+        std::cerr << "varnesk-rescue: cannot move the machine identifier into "
+                  << identityFilePath(configRoot).toStdString() << "; it stays where it is\n";
+    }
     SettingsKey settings;
     settings.open();
-    const MachineIdentity identity = startService(kGameId);
+    const MachineIdentity identity = startService(kGameId, identityFileToUse(configRoot));
     OnlineSettings online = readOnlineSettings(settings);
     if (!options.scoreHost.empty()) {
         if (!isScoreHostSetting(QString::fromStdString(options.scoreHost))) {
@@ -108,15 +120,22 @@ int runDesktop(const CommandLineOptions& options)
 
     // Where the game's clock readings and keys come from: the real ones, a recorded demo or
     // a key script replayed at the real pace, and any of them taped while it is read.
+    // A game played by hand reads the clock with the paused time left out, and a gamepad's
+    // buttons as the keys they stand for, so a demo or a trace holds a paused gamepad game
+    // as it would a keyboard one that was never paused.
     SteadyClock realClock;
+    PauseControl pauseClock(realClock);
     QtKeyState windowKeys(&window);
+    GamepadSource gamepad;
+    gamepad.accepting = [&window] { return window.isActiveWindow(); };
+    MergedKeys playerKeys(windowKeys, gamepad);
     std::unique_ptr<PassSource> chosen;
     if (isDemo) {
         chosen = std::make_unique<DemoSource>(demo, &realClock);
     } else if (!options.playdemoPath.empty()) {
         chosen = std::make_unique<ScriptSource>(script, &realClock);
     } else {
-        chosen = std::make_unique<LiveSource>(realClock, windowKeys);
+        chosen = std::make_unique<LiveSource>(pauseClock, playerKeys);
     }
     std::unique_ptr<RecordingSource> recording;
     if (recordFile.is_open()) {
@@ -124,7 +143,27 @@ int runDesktop(const CommandLineOptions& options)
     }
     PassSource& source = recording ? static_cast<PassSource&>(*recording) : *chosen;
 
+    if (!options.verbose) {
+        // OpenAL Soft's own log; a level the user set stays.
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+    }
     std::unique_ptr<SoundDevice> sound = createSoundDevice(!options.nosound);
+    auto* openAl = dynamic_cast<OpenAlSoundDevice*>(sound.get());
+    if (openAl != nullptr) {
+        openAl->setVerbose(options.verbose);
+        openAl->setMusicEnabled(!options.nomusic);
+        openAl->notice = [](const std::string& line) { std::cerr << line << '\n'; };
+    }
+    DesktopControls controls(window, settings, pauseClock, openAl);
+    controls.readSettings(options.pauseWhenInactive);
+    controls.pauseSwitch().releaseKeys = [&windowKeys, &gamepad] {
+        windowKeys.releaseAll();
+        gamepad.releaseAll();
+    };
+    if (!options.playdemoPath.empty()) {
+        // A replay runs on whether or not anyone watches; P still pauses it.
+        pauseClock.pausesWhenInactive = false;
+    }
     std::string problem;
     {
         GameContext context(source.clock(), source.keys(), *sound, window.frameBuffer());
@@ -132,6 +171,7 @@ int runDesktop(const CommandLineOptions& options)
         state.infoTextIndex = 0;
         MainLoop loop(window, context, driver, state, settings, source);
         loop.setTrace(trace.stream());
+        loop.setPause(&pauseClock);
         loop.setScreenshot(options.screenshotTick, options.screenshotPath);
         loop.setOnline(online, identity, startup.lastLogin);
         if (options.playdemoPath.empty()) {

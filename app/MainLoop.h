@@ -22,6 +22,7 @@
 class GameDriver;
 class MainWindow;
 class PassSource;
+class PauseControl;
 class SettingsKey;
 struct GameContext;
 struct ProgramState;
@@ -44,6 +45,7 @@ public:
     {
         pass_.setScreenshot(tick, path);
     }
+    void setPause(PauseControl* pause) { pass_.setPause(pause); }
     // The score service of this run: its hosts, this computer's identity, and the login of
     // the last registration, which the login dialog offers first.
     void setOnline(const OnlineSettings& online, const MachineIdentity& identity,

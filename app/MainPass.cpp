@@ -4,6 +4,7 @@
 #include "app/FrontEnd.h"
 #include "app/GameDriver.h"
 #include "app/PassSource.h"
+#include "app/PauseControl.h"
 #include "app/ProgramState.h"
 #include "app/TraceLine.h"
 #include "display/Commands.h"
@@ -38,6 +39,16 @@ void MainPass::run()
 
 bool MainPass::runPass()
 {
+    if (pause_ != nullptr && pause_->isPaused()) {
+        wasPaused_ = true;
+        runPausedPass();
+        return true;
+    }
+    if (wasPaused_) {
+        // A replay's schedule on the real clock starts again where the pause ended.
+        wasPaused_ = false;
+        source_.resync();
+    }
     if (!play()) {
         return false;
     }
@@ -85,6 +96,27 @@ void MainPass::finish()
         screenshotProblem_ = "cannot write the screenshot " + screenshotPath_;
     }
     ++pass_;
+}
+
+void MainPass::runPausedPass()
+{
+    // Nothing here reads the game's keys or clock, so a demo taped meanwhile holds no trace
+    // of the pause and replays as if it had never been.
+    frontEnd_.present();
+    const int command = frontEnd_.takeCommand();
+    if (command == Command::kNewGame) {
+        // The new game the player asked for starts at once.
+        pause_->resume();
+    }
+    if (!source_.replaysDemo()) {
+        doCommand(command);
+        runDialogs();
+    } else if (command == Command::kExit) {
+        frontEnd_.quit(false);
+    }
+    if (pause_->isPaused()) {
+        pause_->idle();
+    }
 }
 
 void MainPass::doCommand(int command)

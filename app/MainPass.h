@@ -11,6 +11,7 @@
 #include <string>
 
 class FrontEnd;
+class PauseControl;
 class GameDriver;
 class PassSource;
 struct GameContext;
@@ -26,6 +27,9 @@ public:
 
     void setTrace(std::ostream* trace) { trace_ = trace; }
     void setScreenshot(std::optional<std::uint32_t> tick, const std::string& path);
+    // While this says paused, a pass only presents the frame and answers the menu: the game
+    // does not tick, reads neither keys nor clock, and writes no trace line.
+    void setPause(PauseControl* pause) { pause_ = pause; }
 
     // Passes until the front end is closed or the source ends. The front end is asked
     // before each pass.
@@ -47,6 +51,7 @@ public:
     const std::string& screenshotProblem() const { return screenshotProblem_; }
 
 private:
+    void runPausedPass();
     void doCommand(int command);
     void runDialogs();
     void clearDialogRequests();
@@ -59,6 +64,8 @@ private:
     GameContext& context_;
     GameDriver& driver_;
     ProgramState& state_;
+    PauseControl* pause_ = nullptr;
+    bool wasPaused_ = false;
     std::ostream* trace_ = nullptr;
     std::optional<std::uint32_t> screenshotTick_;
     std::string screenshotPath_;

@@ -77,6 +77,13 @@ std::string DemoSource::problem() const
     return player_->problem();
 }
 
+void DemoSource::resync()
+{
+    if (pacer_ != nullptr) {
+        pacer_->restart();
+    }
+}
+
 RecordingSource::RecordingSource(PassSource& inner, std::ostream& out)
     : inner_(inner)
     , recorder_(std::make_unique<DemoRecorder>(out))

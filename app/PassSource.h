@@ -123,6 +123,8 @@ public:
     bool replaysDemo() const override { return true; }
     std::string_view events() const override;
     std::string problem() const override;
+    // After a pause the replay's waits count from where it ended.
+    void resync() override;
 
 private:
     std::unique_ptr<SchedulePacer> pacer_;

@@ -34,10 +34,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Sizes the text view and the dialog to the text at the desktop's font.
+    void fitToText();
+    void placeView(int viewWidth, int viewHeight);
     void confirm();
 
     std::unique_ptr<Ui::InfoDialog> ui_;
     std::function<void()> onOk_;
+    // The tallest the text view may grow on this screen.
+    int highestView_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "online/LoginDialog.h"
 
+#include "online/DialogFrame.h"
 #include "online/OnlinePages.h"
 
 #include "ui_LoginDialog.h"
@@ -23,6 +24,7 @@ LoginDialog::LoginDialog(LoginContext& context, QWidget* parent)
     ui_->setupUi(this);
     // A title bar without a close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    keepWithGame(*this);
     setFixedSize(size());
     const std::int32_t score = context_.bestScore ? context_.bestScore() : 0;
     setWindowTitle(QStringLiteral("Registrera din poäng/Register your score (%1)").arg(score));

@@ -29,11 +29,10 @@ ComputerId bytesOf(const QUuid& uuid)
 
 } // namespace
 
-MachineIdentity startService(std::int32_t gameId)
+MachineIdentity startService(std::int32_t gameId, const QString& storeFile)
 {
     MachineIdentity identity;
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelvara"),
-                    QStringLiteral("ComputerID"));
+    QSettings store(storeFile, QSettings::NativeFormat);
     ensureComputerId(identity, store);
     identity.gameId = gameId;
     return identity;

@@ -1,17 +1,18 @@
 #pragma once
-// The machine identity on this desktop: the identifier kept in the user's settings of the
-// service (organisation "Kelvara", application "ComputerID", value "ID"), and the system
-// description and program file read from the running system.
+// The machine identity on this desktop: the identifier kept in a settings file of its own
+// (value "ID") in the game's settings folder, and the system description and program file
+// read from the running system.
 
 #include "online/MachineIdentity.h"
 
 #include <string>
 
 class QSettings;
+class QString;
 
-// Makes the identity ready once per run: the identifier from the default store, and the
-// game number.
-MachineIdentity startService(std::int32_t gameId);
+// Makes the identity ready once per run: the identifier from the store in this file, and
+// the game number.
+MachineIdentity startService(std::int32_t gameId, const QString& storeFile);
 
 // Fills identity.computerId from the store, or makes a new identifier and keeps it there.
 // A stored value longer than 16 bytes is replaced; a shorter one fills the start of the

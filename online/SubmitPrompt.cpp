@@ -1,5 +1,7 @@
 #include "online/SubmitPrompt.h"
 
+#include "online/DialogFrame.h"
+
 #include "ui_SubmitPrompt.h"
 
 #include <QPalette>
@@ -14,6 +16,7 @@ SubmitPrompt::SubmitPrompt(QWidget* parent)
     // A title bar with a close box, which answers "Nej/No".
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    keepWithGame(*this);
     setFixedSize(size());
     // The question reads as part of the dialog, not as a text field.
     QPalette colours = ui_->message->palette();

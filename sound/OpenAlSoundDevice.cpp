@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -79,6 +82,10 @@ public:
             return;
         }
         alSourcei(source_, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
+        // Only the music loops.
+        if (looping) {
+            alSourcef(source_, AL_GAIN, device_->musicEnabled_ ? 1.0f : 0.0f);
+        }
         alSourcePlay(source_);
     }
     void stop() override
@@ -226,20 +233,63 @@ std::vector<ALuint> OpenAlSoundDevice::sources() const
     return names;
 }
 
+void OpenAlSoundDevice::setGain(float gain)
+{
+    gain_ = std::clamp(gain, 0.0f, 1.0f);
+    if (context_ != nullptr) {
+        alListenerf(AL_GAIN, gain_);
+    }
+}
+
+std::string OpenAlSoundDevice::noDeviceLine(bool verbose)
+{
+    return std::string("varnesk-rescue: no sound device could be opened, so the game plays "
+                       "in silence; for sound, check that an output device is connected and "
+                       "not in use by another program") +
+           (verbose ? "" : " (start with --verbose to see why)");
+}
+
 bool OpenAlSoundDevice::openBackend()
 {
-    device_ = alcOpenDevice(nullptr);
-    if (device_ == nullptr) {
+    if (!openQuietly()) {
+        if (!noticeGiven_ && notice) {
+            notice(noDeviceLine(verbose_));
+        }
+        noticeGiven_ = true;
         return false;
     }
-    context_ = alcCreateContext(device_, nullptr);
-    if (context_ == nullptr) {
-        return false;
-    }
-    if (alcMakeContextCurrent(context_) != ALC_TRUE) {
-        return false;
-    }
+    alListenerf(AL_GAIN, gain_);
     return true;
+}
+
+bool OpenAlSoundDevice::openQuietly()
+{
+    // The sound libraries report every output they try and fail on standard error; the
+    // player gets one line instead, unless asked for them. Only the open is silenced.
+    int savedError = -1;
+    if (!verbose_) {
+        std::fflush(stderr);
+        savedError = dup(STDERR_FILENO);
+        const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (savedError >= 0 && sink >= 0) {
+            dup2(sink, STDERR_FILENO);
+        }
+        if (sink >= 0) {
+            close(sink);
+        }
+    }
+    bool opened = false;
+    device_ = alcOpenDevice(nullptr);
+    if (device_ != nullptr) {
+        context_ = alcCreateContext(device_, nullptr);
+        opened = context_ != nullptr && alcMakeContextCurrent(context_) == ALC_TRUE;
+    }
+    if (savedError >= 0) {
+        std::fflush(stderr);
+        dup2(savedError, STDERR_FILENO);
+        close(savedError);
+    }
+    return opened;
 }
 
 void OpenAlSoundDevice::closeBackend()

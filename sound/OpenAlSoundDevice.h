@@ -6,7 +6,9 @@
 #include "sound/SoundDevice.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <AL/al.h>
@@ -27,6 +29,21 @@ public:
     // The sources of the voices alive now, in the order they were made; for tests.
     std::vector<ALuint> sources() const;
 
+    // The gain of everything the device plays, 0 to 1; kept for every later open.
+    void setGain(float gain);
+    float gain() const { return gain_; }
+    // Without music the looping effect plays on in silence, so the game goes on unchanged
+    // and only the effects are heard.
+    void setMusicEnabled(bool enabled) { musicEnabled_ = enabled; }
+    // Whether the sound system's own messages about opening the output reach standard error.
+    void setVerbose(bool verbose) { verbose_ = verbose; }
+    // Told once per run, the first time no output can be opened: the line the player sees.
+    std::function<void(const std::string& line)> notice;
+
+    // The line that says there is no sound and how to get it; the verbose run has already
+    // shown the sound system's reasons.
+    static std::string noDeviceLine(bool verbose);
+
 protected:
     bool openBackend() override;
     void closeBackend() override;
@@ -35,6 +52,12 @@ private:
     class Voice;
     struct Buffer;
 
+    bool openQuietly();
+
+    float gain_ = 1.0f;
+    bool musicEnabled_ = true;
+    bool verbose_ = false;
+    bool noticeGiven_ = false;
     ALCdevice* device_ = nullptr;
     ALCcontext* context_ = nullptr;
     // What the device has handed out; released with the device, whoever still holds it.

@@ -5,6 +5,7 @@ varnesk_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libopenal-dev libopenal1
+    libsdl2-dev libsdl2-2.0-0
     scdoc
 )
 # The score service kelvara-server: its libraries, and PostgreSQL for the tests' own cluster.

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -55,6 +58,53 @@ TEST(InfoDialog, OnlyOkClosesItAndOkResyncsTheClock)
     EXPECT_TRUE(stillOpenAfterEscapeAndClose);
     EXPECT_EQ(resyncs, 1);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(InfoDialog, SizedToItsTextWithAScrollBarOnlyWhenTheScreenIsTooSmall)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (int i = 0; i < kInfoTextCount; ++i) {
+        SCOPED_TRACE(i);
+        InfoDialog dialog(i, [] {});
+        dialog.show();
+        QCoreApplication::processEvents();
+        auto* text = dialog.findChild<QPlainTextEdit*>("text");
+        ASSERT_NE(text, nullptr);
+        const QScrollBar* scroll = text->verticalScrollBar();
+        const bool atScreenHeight = dialog.height() >= screen.height() - 64 - 60;
+        if (!atScreenHeight) {
+            EXPECT_EQ(scroll->maximum(), 0) << "the whole text shows";
+            EXPECT_FALSE(scroll->isVisible());
+            // No half-empty box either: the text fills all but the last line's slack.
+            const int lines = text->document()->lineCount();
+            EXPECT_LT(text->viewport()->height(), (lines + 3) * text->fontMetrics().lineSpacing());
+        } else {
+            EXPECT_GT(scroll->maximum(), 0);
+        }
+        EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        EXPECT_LE(dialog.width(), screen.width());
+        EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
+        const QPushButton* ok = dialog.findChild<QPushButton*>("okButton");
+        EXPECT_GT(ok->y(), text->geometry().bottom()) << "OK lies below the text";
+        EXPECT_LE(ok->geometry().bottom(), dialog.height());
+        dialog.findChild<QPushButton*>("okButton")->click();
+    }
+}
+
+TEST(InfoDialog, AMinimisedDialogComesBack)
+{
+    QWidget game;
+    game.show();
+    InfoDialog dialog(
+        4, [] {}, &game);
+    dialog.show();
+    dialog.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dialog.isMinimized());
+    EXPECT_FALSE(game.isMinimized());
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 // The stock light-grey control, with white bands behind the text of each line only.

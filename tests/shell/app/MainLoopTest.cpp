@@ -6,10 +6,12 @@
 #include "app/HeadlessRun.h"
 #include "app/KeyScript.h"
 #include "app/PassSource.h"
+#include "app/PauseControl.h"
 #include "app/ProgramState.h"
 #include "app/RecordedDemo.h"
 #include "app/SettingsKey.h"
 #include "devices/ScriptedKeys.h"
+#include "devices/VirtualClock.h"
 #include "display/Commands.h"
 #include "display/MainWindow.h"
 #include "game/GameContext.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -334,6 +337,117 @@ TEST_F(DesktopLoop, RecordedGameReplaysWithoutAWindowToTheSameTrace)
     }
     EXPECT_EQ(lines, 160);
     EXPECT_FALSE(std::getline(actual, got)) << "the replay runs longer";
+}
+
+struct PlayedGame
+{
+    std::string trace;
+    std::string demo;
+    std::uint32_t realEnd = 0;
+    std::int32_t timerAtPause = 0;
+    std::int32_t timerAfterPause = 0;
+};
+
+class PausedLoop : public DesktopLoop
+{
+protected:
+    // Plays a recorded game in the window loop on a steady stand-in for the real clock; with
+    // pausedPasses, the game is paused in the middle of a crossing for that many passes, and
+    // the player is away for a minute meanwhile.
+    PlayedGame playRecorded(std::uint32_t pausedPasses);
+};
+
+PlayedGame PausedLoop::playRecorded(std::uint32_t pausedPasses)
+{
+    PlayedGame played;
+    VirtualClock real(70000);
+    PauseControl pause(real);
+    LiveSource liveSource(pause, keys);
+    std::ostringstream demoText;
+    RecordingSource recording(liveSource, demoText);
+    start(recording);
+    loop->setPause(&pause);
+    std::ostringstream trace;
+    loop->setTrace(&trace);
+    const std::pair<std::uint32_t, std::uint32_t> steps[] = {
+        {5, keyBit(Key::Space)}, {6, 0},  {40, keyBit(Key::Up)},   {41, 0},
+        {60, keyBit(Key::Up)},   {61, 0}, {90, keyBit(Key::Left)}, {91, 0},
+    };
+    std::size_t next = 0;
+    for (std::uint32_t pass = 0; pass < 160; ++pass) {
+        if (next < std::size(steps) && steps[next].first == pass) {
+            keys.setHeld(steps[next].second);
+            ++next;
+        }
+        if (pass == 50 && pausedPasses > 0) {
+            played.timerAtPause = context->timer.remaining();
+            pause.pause();
+            for (std::uint32_t i = 0; i < pausedPasses; ++i) {
+                loop->runPass();
+            }
+            real.advance(60000);
+            pause.resume();
+            played.timerAfterPause = context->timer.remaining();
+        }
+        loop->runPass();
+    }
+    recording.recorder()->finish();
+    played.trace = trace.str();
+    played.demo = demoText.str();
+    played.realEnd = real.now();
+    return played;
+}
+
+TEST_F(PausedLoop, PauseInTheMiddleOfACrossingLeavesTheGameAndItsReplayAsWithoutIt)
+{
+    const PlayedGame plain = playRecorded(0);
+    const PlayedGame paused = playRecorded(25);
+    ASSERT_EQ(paused.timerAtPause, paused.timerAfterPause) << "the crossing timer stood still";
+    ASSERT_GT(paused.timerAtPause, 0);
+    EXPECT_EQ(paused.trace, plain.trace);
+    EXPECT_EQ(std::count(paused.trace.begin(), paused.trace.end(), '\n'), 160)
+        << "paused passes are no ticks";
+    // The demo holds the clock as the game read it, so it is the one of the game that was
+    // never paused; only the real clock is later, by the time spent paused.
+    EXPECT_EQ(paused.demo, plain.demo);
+    EXPECT_EQ(paused.realEnd - plain.realEnd, 60000u + 25u * PauseControl::kIdleMs);
+
+    HeadlessOptions options;
+    options.scriptPath = "paused.demo";
+    options.tracePath = "-";
+    std::ostringstream replayed;
+    std::ostringstream errors;
+    ASSERT_EQ(runHeadlessText(paused.demo, options, replayed, errors), 0) << errors.str();
+    EXPECT_EQ(replayed.str(), paused.trace);
+}
+
+TEST_F(DesktopLoop, PausedPassesStillAnswerTheMenu)
+{
+    VirtualClock real(1000);
+    PauseControl pause(real);
+    LiveSource source(pause, keys);
+    start(source);
+    loop->setPause(&pause);
+    std::ostringstream trace;
+    loop->setTrace(&trace);
+    loop->runPass();
+    pause.pause();
+    const std::string ticks = trace.str();
+    const std::uint32_t readings = pause.now();
+    window.setCommand(Command::kHowToPlay);
+    loop->runPass();
+    EXPECT_EQ(loop->infoDialogs, std::vector<int>{4});
+    EXPECT_EQ(trace.str(), ticks) << "no tick while paused";
+    EXPECT_EQ(pause.now(), readings);
+    EXPECT_TRUE(pause.isPaused()) << "a dialog leaves the pause as it is";
+    window.setCommand(Command::kNewGame);
+    loop->runPass();
+    EXPECT_FALSE(pause.isPaused()) << "a new game starts at once";
+    EXPECT_TRUE(driver->newGameRequested);
+    window.setCommand(Command::kExit);
+    pause.pause();
+    loop->runPass();
+    EXPECT_TRUE(window.isClosed());
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 list(APPEND SHELL_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/DesktopControlsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GamepadSourceTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InfoDialogTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainLoopTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QtKeyStateTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RegistrationTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SettingsFolderTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SettingsKeyTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowTraceTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShellTestMain.cpp

@@ -1,5 +1,6 @@
 #include "online/QtMachineIdentity.h"
 
+#include "app/SettingsFolder.h"
 #include "tests/shell/online/OnlineTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -120,14 +121,16 @@ TEST_F(IdentityStore, StartServiceKeepsTheIdentifierInTheServicesOwnStore)
     const auto restore = qScopeGuard([&userPath] {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userPath);
     });
-    const MachineIdentity first = startService(kGameId);
-    const MachineIdentity second = startService(kGameId);
+    const QString file = identityFilePath(dir.path());
+    const MachineIdentity first = startService(kGameId, file);
+    const MachineIdentity second = startService(kGameId, file);
     EXPECT_EQ(first.gameId, 17);
     EXPECT_NE(first.computerId, ComputerId{});
     EXPECT_EQ(second.computerId, first.computerId);
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelvara"),
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("kelvara"),
                     QStringLiteral("ComputerID"));
-    EXPECT_TRUE(store.fileName().startsWith(dir.path()));
+    EXPECT_EQ(store.fileName(), file) << "the identifier lies beside the game's settings";
+    EXPECT_EQ(userConfigRoot(), dir.path());
     EXPECT_EQ(store.value(QStringLiteral("ID")).toByteArray().size(), 16);
 }
 

@@ -263,4 +263,45 @@ TEST(OpenAlSoundFactory, SwitchedOffSoundGivesTheDeviceThatNeverOpens)
     EXPECT_TRUE(on->isReady());
 }
 
+TEST_F(OpenAlSound, VolumeIsTheListenersGainAndOutlivesAReopen)
+{
+    const float gains[] = {0.25f, 0.0f, 1.0f, 2.0f};
+    const float expected[] = {0.25f, 0.0f, 1.0f, 1.0f};
+    for (std::size_t i = 0; i < std::size(gains); ++i) {
+        SCOPED_TRACE(gains[i]);
+        device.setGain(gains[i]);
+        ALfloat gain = -1.0f;
+        alGetListenerf(AL_GAIN, &gain);
+        EXPECT_FLOAT_EQ(gain, expected[i]);
+        device.openDevice(); // every new game opens the device again
+        gain = -1.0f;
+        alGetListenerf(AL_GAIN, &gain);
+        EXPECT_FLOAT_EQ(gain, expected[i]);
+    }
+}
+
+TEST_F(OpenAlSound, WithoutMusicTheMusicPlaysOnInSilenceAndEffectsAreHeard)
+{
+    device.setMusicEnabled(false);
+    SoundEffect music(device);
+    music.looping = true;
+    const std::vector<ALuint> musicSources = load(music, 2.0);
+    SoundEffect crash(device);
+    const std::vector<ALuint> crashSources = load(crash, 2.0);
+    music.play();
+    crash.play();
+    EXPECT_EQ(sourceInt(musicSources[0], AL_SOURCE_STATE), AL_PLAYING)
+        << "the game sees the music playing";
+    ALfloat gain = -1.0f;
+    alGetSourcef(musicSources[0], AL_GAIN, &gain);
+    EXPECT_FLOAT_EQ(gain, 0.0f);
+    bool effectPlaying = false;
+    for (const ALuint source : crashSources) {
+        alGetSourcef(source, AL_GAIN, &gain);
+        EXPECT_FLOAT_EQ(gain, 1.0f);
+        effectPlaying = effectPlaying || sourceInt(source, AL_SOURCE_STATE) == AL_PLAYING;
+    }
+    EXPECT_TRUE(effectPlaying);
+}
+
 } // namespace
