@@ -33,6 +33,8 @@ from selenium import webdriver  # noqa: E402
 from selenium.common.exceptions import NoAlertPresentException  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.support import expected_conditions  # noqa: E402
+from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 WIDTHS = {"desktop": (1280, 900), "phone": (390, 844)}
 SPONSOR = "https://sponsor.example.net/varnesk"
@@ -178,7 +180,12 @@ class Site:
             element.send_keys(value)
 
     def submit(self):
+        """Sends the form and waits until the answer has replaced the page."""
+        old_page = self.browser.find_element(By.TAG_NAME, "html")
         self.browser.find_element(By.CSS_SELECTOR, "form button[type=submit]").click()
+        WebDriverWait(self.browser, 30).until(expected_conditions.staleness_of(old_page))
+        WebDriverWait(self.browser, 30).until(
+            lambda b: b.execute_script("return document.readyState") == "complete")
 
     def shoot(self, name):
         """Screenshots of the page now shown, at both widths, whole length."""
@@ -415,7 +422,9 @@ def run(server, browser, sink, args):
     check(answer.status == 200 and json.loads(data)["period"] == "today",
           "Accept: application/json gives the list as JSON")
 
+    old_page = browser.find_element(By.TAG_NAME, "html")
     first[0].find_element(By.TAG_NAME, "a").click()
+    WebDriverWait(browser, 30).until(expected_conditions.staleness_of(old_page))
     check("/medlem/" in browser.current_url and "1234" in site.text(),
           "the member's own page lists the registration")
     site.shoot("member")
