@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -32,6 +33,34 @@ bool displayMissing()
         return value != nullptr && *value != '\0';
     };
     return !isSet("QT_QPA_PLATFORM") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY");
+}
+
+// While the application starts, Qt's messages wait here: when its platform cannot start at
+// all (a display that is named but cannot be reached), Qt would print several lines and
+// abort, and the program says so in one line and exits 1 instead.
+QtMessageHandler qtHandler = nullptr;
+std::vector<std::pair<QtMsgType, std::string>> startupMessages;
+
+void holdStartupMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        std::cerr << "varnesk-rescue: cannot open the window on the display";
+        if (const char* display = std::getenv("DISPLAY"); display != nullptr && *display != '\0') {
+            std::cerr << " '" << display << "'";
+        }
+        std::cerr << "; --headless runs without one\n";
+        std::_Exit(1);
+    }
+    startupMessages.emplace_back(type, text.toStdString());
+}
+
+void releaseStartupMessages()
+{
+    qInstallMessageHandler(qtHandler);
+    for (const auto& [type, text] : startupMessages) {
+        qt_message_output(type, QMessageLogContext(), QString::fromStdString(text));
+    }
+    startupMessages.clear();
 }
 
 } // namespace
@@ -69,7 +98,9 @@ int main(int argc, char** argv)
     // On a high-density screen the playfield grows by whole pixels only, never blurred.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    qtHandler = qInstallMessageHandler(holdStartupMessage);
     QApplication application(argc, argv);
+    releaseStartupMessages();
     QApplication::setApplicationName("VarneskRescue");
     QApplication::setOrganizationName("kelvara");
     return runDesktop(options);

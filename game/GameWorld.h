@@ -24,9 +24,9 @@ public:
     void buildLevel();
 
     // The numbers the holders show; the holders store one more.
-    std::int32_t score() const { return scoreHolder->value() - 1; }
-    std::int32_t lives() const { return livesDisplay->value() - 1; }
-    std::int32_t persons() const { return personCounter->value() - 1; }
+    std::int32_t score() const { return scoreHolder->number(); }
+    std::int32_t lives() const { return livesDisplay->number(); }
+    std::int32_t persons() const { return personCounter->number(); }
     void resetScore() { scoreHolder->setValue(1); }
 
     // Set when a finished game was told to start again; the driver reads it after update().

@@ -49,7 +49,7 @@ void TextDisplay::draw()
         return;
     }
     // The counter is stored one above the number shown, and the screen never shows less than 0.
-    std::int32_t shown = value() - 1;
+    std::int32_t shown = number();
     if (shown < 0) {
         shown = 0;
     }

@@ -12,6 +12,8 @@ public:
     ValueEntity() = default;
 
     std::int32_t value() const { return value_; }
+    // The number the holder stands for.
+    std::int32_t number() const { return value_ - 1; }
     void setValue(std::int32_t v) { value_ = v; }
     // Callers pass one more than they mean: 101 adds 100, 2 adds 1, 0 subtracts 1.
     void addValue(std::int32_t n) { value_ = value_ + n - 1; }

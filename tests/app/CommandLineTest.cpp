@@ -24,6 +24,35 @@ TEST(CommandLine, ReadsEveryOption)
     EXPECT_EQ(parseCommandLine({}).error, "");
 }
 
+TEST(CommandLine, PlayerOptions)
+{
+    const struct
+    {
+        std::vector<std::string> args;
+        bool nomusic;
+        bool verbose;
+        std::optional<bool> pauseWhenInactive;
+    } cases[] = {
+        {{}, false, false, std::nullopt},
+        {{"--nomusic"}, true, false, std::nullopt},
+        {{"--verbose", "--nosound"}, false, true, std::nullopt},
+        {{"--no-autopause"}, false, false, false},
+        {{"--autopause"}, false, false, true},
+        {{"--autopause", "--no-autopause"}, false, false, false}, // the last one counts
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? "none" : c.args.front());
+        const CommandLineResult result = parseCommandLine(c.args);
+        ASSERT_EQ(result.error, "");
+        EXPECT_EQ(result.options.nomusic, c.nomusic);
+        EXPECT_EQ(result.options.verbose, c.verbose);
+        EXPECT_EQ(result.options.pauseWhenInactive, c.pauseWhenInactive);
+    }
+    for (const char* option : {"--nomusic", "--verbose", "--autopause", "--no-autopause"}) {
+        EXPECT_NE(helpText().find(std::string(option) + "  "), std::string::npos) << option;
+    }
+}
+
 TEST(CommandLine, HelpAndVersionWinOverEverythingElse)
 {
     EXPECT_TRUE(parseCommandLine({"--help"}).options.help);

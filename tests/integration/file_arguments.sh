@@ -58,6 +58,12 @@ expect 1 'cannot read' -- nodisplay --playdemo missing.keys
 expect 2 '--trace names the file' -- nodisplay --playdemo script.keys --trace script.keys
 expect 1 '^varnesk-rescue: no display' -- nodisplay --playdemo script.keys
 expect 1 '^varnesk-rescue: no display' -- nodisplay
+# A display that is named but not there: one line instead of Qt's abort.
+absent=31999
+while [ -e "/tmp/.X11-unix/X$absent" ]; do absent=$((absent + 1)); done
+unreachable() { env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$absent" "$program" --nosound "$@"; }
+expect 1 "^varnesk-rescue: cannot open the window on the display ':$absent'" -- unreachable
+expect 2 'line [0-9]' -- unreachable --playdemo "$broken"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "file_arguments: ok"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Plays the real program under a virtual X server with real key events: the rules of a first
-# run are closed with Return, Space starts a game and the cursor keys move the person. The
-# game must leave the title screen, and the recorded demo must replay to the same trace
-# without a window and in the window. Run it under xvfb-run; exits 77 (skipped) when the
-# tools are missing.
+# run are closed with Return, Space starts a game, the cursor keys move the person and P
+# pauses the crossing for a moment. The game must leave the title screen, and the recorded
+# demo must replay to the same trace without a window and in the window. Run it under
+# xvfb-run; exits 77 (skipped) when the tools are missing.
 set -euo pipefail
 
 program=$1
@@ -69,6 +69,10 @@ main=$(window_named "Varnesk Rescue") || fail "the game window did not open"
 sleep 0.5
 press space
 press Up Up Left
+# A pause in the middle of the crossing: the replays below must not see it.
+press p
+sleep 1.5
+press p
 press Right Up
 sleep 1
 press alt+F4
