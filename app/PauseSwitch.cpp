@@ -22,7 +22,9 @@ PauseSwitch::PauseSwitch(MainWindow& window, PauseControl& pause)
                 }
             });
     pause_.changed = [this](bool paused) {
-        banner_->setShown(paused);
+        if (banner_ != nullptr) {
+            banner_->setShown(paused);
+        }
         if (releaseKeys) {
             releaseKeys();
         }
@@ -33,6 +35,7 @@ PauseSwitch::PauseSwitch(MainWindow& window, PauseControl& pause)
 PauseSwitch::~PauseSwitch()
 {
     pause_.changed = nullptr;
+    delete banner_;
 }
 
 void PauseSwitch::toggle()
@@ -56,7 +59,7 @@ bool PauseSwitch::isPaused() const
 
 bool PauseSwitch::isBannerShown() const
 {
-    return !banner_->isHidden();
+    return banner_ != nullptr && !banner_->isHidden();
 }
 
 bool PauseSwitch::eventFilter(QObject* watched, QEvent* event)

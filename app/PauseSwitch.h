@@ -38,5 +38,6 @@ private:
 
     MainWindow& window_;
     PauseControl& pause_;
-    PauseBanner* banner_;
+    // The window's child; it goes with the switch unless the window went first.
+    QPointer<PauseBanner> banner_;
 };
