@@ -33,4 +33,5 @@ step install-layout tools/package-check.sh install build/release
 step debian-package tools/package-check.sh deb build/release
 report benchmarks build/release/bench/gfx_bench --benchmark_min_time=0.2
 report timedemo build/release/varnesk-rescue --headless --playdemo tests/traces/timedemo.keys --timedemo
+report score-service server/bench.sh build/release
 steps_end
