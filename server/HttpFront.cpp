@@ -7,8 +7,10 @@
 
 #include <arpa/inet.h>
 #include <dirent.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,9 +57,10 @@ int localPort(int socket)
     return -1;
 }
 
-// Cuts every connection accepted on `port` that has had no reply from us for longer than
-// the limit: a request that trickles in, or a peer that went silent mid-request. A keep-alive
-// connection that gets answers is left alone. The connections belong to cpp-httplib's
+// Cuts every connection accepted on `port` that a worker has been reading from for longer
+// than the limit without our sending anything: a request that trickles in, or a peer that
+// went silent mid-request. A keep-alive connection that gets answers, and one still waiting
+// for a worker, are left alone. The connections belong to cpp-httplib's
 // workers, so they are found among the process's open sockets and shut down (not closed):
 // the worker's read then ends and it closes the socket itself. A socket is known by its
 // inode, so a descriptor number used again counts as a new connection.
@@ -122,7 +125,10 @@ private:
             socklen_t tcpLength = sizeof tcp;
             const bool silent = getsockopt(fd, IPPROTO_TCP, TCP_INFO, &tcp, &tcpLength) == 0 &&
                                 std::chrono::milliseconds(tcp.tcpi_last_data_sent) > limit_;
-            if (now - since > limit_ && silent) {
+            // Bytes not yet read mean the connection still waits for a worker: not its fault.
+            int unread = 0;
+            const bool waiting = ioctl(fd, SIOCINQ, &unread) == 0 && unread > 0;
+            if (now - since > limit_ && silent && !waiting) {
                 struct stat again
                 {
                 };
@@ -186,7 +192,10 @@ struct HttpFront::Impl
         http.set_read_timeout(config.ioTimeoutSeconds, 0);
         http.set_write_timeout(config.ioTimeoutSeconds, 0);
         http.set_keep_alive_timeout(config.ioTimeoutSeconds);
-        http.set_keep_alive_max_count(100);
+        // A few requests per connection, so that connections beyond the workers get their turn.
+        http.set_keep_alive_max_count(5);
+        // Replies are small and written at once; waiting to fill a segment only adds latency.
+        http.set_tcp_nodelay(true);
         http.set_payload_max_length(config.maxBodyBytes);
 
         http.Post("/r0004.asp",

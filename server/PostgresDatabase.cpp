@@ -158,6 +158,9 @@ public:
         }
         if (!connection) {
             connection = PQconnectdb(uri_.c_str());
+            // The server's notices ("already exists, skipping") are not the log's business.
+            PQsetNoticeProcessor(
+                connection, [](void*, const char*) {}, nullptr);
         } else if (PQstatus(connection) != CONNECTION_OK ||
                    PQtransactionStatus(connection) == PQTRANS_UNKNOWN) {
             PQreset(connection);

@@ -61,6 +61,10 @@ const std::vector<Migration>& migrations()
              "CREATE INDEX registrations_by_time ON registrations (received_at)",
              "CREATE TABLE secrets (name TEXT PRIMARY KEY, value TEXT NOT NULL)",
          }},
+        // A member's best score, and the lists, without reading every registration.
+        {2,
+         {"CREATE INDEX registrations_by_member_score ON registrations (member_id, score)"},
+         {"CREATE INDEX registrations_by_member_score ON registrations (member_id, score)"}},
     };
     return all;
 }

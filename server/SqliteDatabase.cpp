@@ -5,8 +5,10 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -122,13 +124,32 @@ std::unique_ptr<SqlDatabase> openSqliteDatabase(const std::string& path, std::st
         sqlite3_close_v2(db);
         return nullptr;
     }
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        error = path + " is read-only for this user";
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 5000);
     // WAL lets readers in other processes go on while one writes; NORMAL syncing in WAL mode
     // keeps every committed registration across a crash of the process.
     char* message = nullptr;
-    if (sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr,
-                     &message) != SQLITE_OK) {
+    // Switching a new file to WAL takes its lock without waiting; another process starting
+    // at the same moment makes it busy for a moment, so it is tried again for a while.
+    int code = SQLITE_BUSY;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        sqlite3_free(message);
+        message = nullptr;
+        code = sqlite3_exec(db,
+                            "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                            " PRAGMA cache_size=-16384;",
+                            nullptr, nullptr, &message);
+        if ((code & 0xFF) != SQLITE_BUSY && (code & 0xFF) != SQLITE_LOCKED) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (code != SQLITE_OK) {
         error = "cannot use " + path + ": " + (message ? message : sqlite3_errmsg(db));
         sqlite3_free(message);
         sqlite3_close_v2(db);

@@ -207,12 +207,21 @@ TEST(Protocol, TooManyFromOneAddressAreRefusedForAWhile)
     EXPECT_NE(parseReply(third->body).resultCode, 0);
 }
 
-TEST(Protocol, ATenMegabyteBodyIsRefusedAndTheServerGoesOn)
+TEST(Protocol, ATenMegabyteBodyOrAHugeHeaderIsRefusedAndTheServerGoesOn)
 {
     Service service(kSettings);
     const auto big = service.post(std::string(10 << 20, 'A'));
+    // The server may close before the client has written everything; then there is no reply.
     if (big) {
         EXPECT_EQ(big->status, 413);
+    }
+    httplib::Client client("127.0.0.1", service.process().port());
+    const auto header = client.Post("/r0004.asp", {{"X-Filler", std::string(16384, 'x')}},
+                                    gameForm("anna@example.com", "hemligt42", 300),
+                                    "application/x-www-form-urlencoded");
+    if (header) {
+        EXPECT_GE(header->status, 400);
+        EXPECT_NE(parseReply(header->body).resultCode, 0);
     }
     EXPECT_EQ(service.post(gameForm("anna@example.com", "hemligt42", 300))->status, 200);
 }

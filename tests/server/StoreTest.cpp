@@ -77,6 +77,29 @@ TEST_P(StoreTest, MigratingAgainChangesNothing)
     EXPECT_EQ(again->memberById(id).value.login, "anna@example.com");
 }
 
+TEST(StoreMigration, SeveralProcessesStartingAtOnceEachFindTheSchemaReady)
+{
+    for (const Backend backend : {Backend::Sqlite, Backend::Postgres}) {
+        server_test::TempDir dir;
+        std::string problem;
+        const std::string url = server_test::freshDatabaseUrl(backend, dir, problem);
+        ASSERT_FALSE(url.empty()) << problem;
+        std::vector<std::thread> starts;
+        std::atomic<int> ready{0};
+        for (int i = 0; i < 4; ++i) {
+            starts.emplace_back([&] {
+                std::string error;
+                auto store = openStore(url, error);
+                ready += store && store->migrate() == StoreStatus::Ok;
+            });
+        }
+        for (auto& start : starts) {
+            start.join();
+        }
+        EXPECT_EQ(ready, 4) << server_test::backendName(backend);
+    }
+}
+
 TEST_P(StoreTest, MembersAreFoundByLoginInAnyCaseAndKeptAsTyped)
 {
     const std::int64_t id = addMember("Anna.Berg@Example.COM", "Åsa Öberg");

@@ -3,8 +3,10 @@
 #include "app/DesktopProgram.h"
 
 #include "app/GameDriver.h"
+#include "app/GamepadSource.h"
 #include "app/HeadlessRun.h"
 #include "app/KeyScript.h"
+#include "app/MergedKeys.h"
 #include "app/PassSource.h"
 #include "app/PauseControl.h"
 #include "app/ProgramState.h"
@@ -22,13 +24,16 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <vector>
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+
 #include <QTimer>
+#include <SDL.h>
 
 namespace {
 
@@ -448,6 +453,79 @@ TEST_F(DesktopLoop, PausedPassesStillAnswerTheMenu)
     pause.pause();
     loop->runPass();
     EXPECT_TRUE(window.isClosed());
+}
+
+TEST_F(DesktopLoop, AGamepadGameIsRecordedAndReplayedLikeAKeyboardGame)
+{
+    GamepadSource pads;
+    if (!pads.isAvailable()) {
+        GTEST_SKIP() << "SDL's game controllers cannot start here";
+    }
+    const int index = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_JoystickUpdate();
+    pads.pumpEvents();
+    SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    ASSERT_NE(pad, nullptr);
+
+    MergedKeys playerKeys(keys, pads);
+    LiveSource liveSource(clock, playerKeys);
+    std::ostringstream demoText;
+    RecordingSource recording(liveSource, demoText);
+    start(recording);
+    std::ostringstream trace;
+    loop->setTrace(&trace);
+    // A starts the game, the d-pad and the stick hop, Back asks for a new game.
+    const std::pair<std::uint32_t, int> presses[] = {
+        {5, SDL_CONTROLLER_BUTTON_A},          {40, SDL_CONTROLLER_BUTTON_DPAD_UP},
+        {50, SDL_CONTROLLER_BUTTON_DPAD_LEFT}, {70, -1}, // the left stick pushed up
+        {100, SDL_CONTROLLER_BUTTON_BACK},     {110, SDL_CONTROLLER_BUTTON_START},
+    };
+    std::size_t next = 0;
+    int held = -2;
+    for (std::uint32_t pass = 0; pass < 160; ++pass) {
+        if (held != -2) {
+            held == -1 ? SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 0)
+                       : SDL_JoystickSetVirtualButton(pad, held, 0);
+            held = -2;
+        }
+        if (next < std::size(presses) && presses[next].first == pass) {
+            held = presses[next].second;
+            held == -1 ? SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -32768)
+                       : SDL_JoystickSetVirtualButton(pad, held, 1);
+            ++next;
+        }
+        SDL_JoystickUpdate();
+        loop->runPass();
+    }
+    recording.recorder()->finish();
+    SDL_JoystickDetachVirtual(index);
+    ASSERT_EQ(next, std::size(presses));
+    // Fields 2 and 7 of a trace line: the phase, and the person's row while a game is played.
+    std::set<std::string> rows;
+    std::istringstream lines(trace.str());
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string field[7];
+        for (std::string& f : field) {
+            fields >> f;
+        }
+        if (field[1] == "2") {
+            rows.insert(field[6]);
+        }
+    }
+    EXPECT_GE(rows.size(), 3u) << "A started a game and the pad made the person hop";
+    EXPECT_NE(demoText.str().find('U'), std::string::npos)
+        << "the demo holds the pad's hops as keys";
+
+    HeadlessOptions options;
+    options.scriptPath = "pad.demo";
+    options.tracePath = "-";
+    std::ostringstream replayed;
+    std::ostringstream errors;
+    ASSERT_EQ(runHeadlessText(demoText.str(), options, replayed, errors), 0) << errors.str();
+    EXPECT_EQ(replayed.str(), trace.str());
 }
 
 } // namespace

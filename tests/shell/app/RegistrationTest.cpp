@@ -62,6 +62,9 @@ TEST(Registration, NewBestIsOfferedRegisteredAndOnlyTheLoginKept)
 {
     const QString login = QStringLiteral("anna+test@example.com");
     const QString password = QStringLiteral("hemligt42");
+    if (std::string(KELVARA_SERVER_PATH).empty()) {
+        GTEST_SKIP() << "built without the score service";
+    }
     QTemporaryDir dir;
     SettingsKey settings;
     ASSERT_TRUE(settings.openFile(dir.filePath("VarneskRescue.ini")));
