@@ -521,7 +521,7 @@ std::unique_ptr<Store> openStore(const std::string& url, std::string& error)
         }
         database = openSqliteDatabase(path, error);
     } else if (url.starts_with("postgresql://") || url.starts_with("postgres://")) {
-        database = openPostgresDatabase(url, 16, error);
+        database = openPostgresDatabase(url, 64, error);
     } else {
         error = "the database URL names no back end (sqlite:PATH or postgresql://...)";
         return nullptr;
