@@ -112,7 +112,9 @@ start_server "$work/pg2" "$pg_url" "$work/pg2.log"
 result=$("$load" post "$seconds" "$connections" "$members" "$first_port" "$server_port")
 stop_server "$first_pid"
 stop_server "$server_pid"
-report_run "postgresql, 2 servers" "$result" "$(stored "$work/pg1" "$pg_url")" "$check_rate"
+read -r check2_rate check2_threads <<<"$("$load" check 5 2)"
+printf '%-26s %8.1f /s  (as two servers check: %s threads)\n' "check alone" "$check2_rate" "$check2_threads"
+report_run "postgresql, 2 servers" "$result" "$(stored "$work/pg1" "$pg_url")" "$check2_rate"
 
 # Memory after 100,000 registrations. At the hashing cost above that would take many minutes
 # on a small machine, so these members' hashes have libsodium's minimal Argon2id cost: the
