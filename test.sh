@@ -18,6 +18,7 @@ step install-packages varnesk_install "${varnesk_packages[@]}" "${varnesk_server
 step release-configure cmake --preset release
 step release-build cmake --build --preset release -j"$jobs"
 step release-tests ctest --preset release -j"$jobs"
+step browser-tests /usr/bin/python3 tests/web/browser_test.py --server build/release/server/kelvara-server --register build/release/tests/web/register-score --shots build/web-shots
 step asan-configure cmake --preset asan
 step asan-build cmake --build --preset asan -j"$jobs"
 step asan-tests ctest --preset asan -j"$jobs"

@@ -1,6 +1,6 @@
 #include "app/DemoPlayer.h"
 
-DemoPlayer::DemoPlayer(const RecordedDemo& demo, Clock* pacing)
+DemoPlayer::DemoPlayer(const RecordedDemo& demo, SchedulePacer* pacing)
     : demo_(demo)
     , pacing_(pacing)
     , clock_(*this)
@@ -69,8 +69,10 @@ std::uint32_t DemoPlayer::ReplayClock::now()
 
 void DemoPlayer::ReplayClock::sleep(std::uint32_t ms)
 {
+    // The waits follow the recorded readings, so the replay keeps the recorded game's pace,
+    // the time its passes took included.
     if (player_.pacing_ != nullptr) {
-        player_.pacing_->sleep(ms);
+        player_.pacing_->wait(player_.lastReading_, ms);
     }
 }
 

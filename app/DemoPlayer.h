@@ -3,19 +3,20 @@
 // and a game that reads anything else is out of step with the demo.
 
 #include "app/RecordedDemo.h"
+#include "app/SchedulePacer.h"
 #include "devices/Clock.h"
 #include "devices/KeySource.h"
 
 #include <cstdint>
 #include <string>
 
-// Gives the game the clock readings and keys of a recorded demo, pass by pass. Sleeps go to
-// the pacing clock when there is one (a replay in the window at normal speed) and are
-// skipped without one (a replay without a window).
+// Gives the game the clock readings and keys of a recorded demo, pass by pass. Waits follow
+// the recorded readings on the pacer when there is one (a replay in the window at normal
+// speed) and are skipped without one (a replay without a window).
 class DemoPlayer
 {
 public:
-    DemoPlayer(const RecordedDemo& demo, Clock* pacing);
+    DemoPlayer(const RecordedDemo& demo, SchedulePacer* pacing);
     DemoPlayer(const DemoPlayer&) = delete;
     DemoPlayer& operator=(const DemoPlayer&) = delete;
 
@@ -61,7 +62,7 @@ private:
     void outOfStep(const std::string& what);
 
     const RecordedDemo& demo_;
-    Clock* pacing_;
+    SchedulePacer* pacing_;
     ReplayClock clock_;
     ReplayKeys keys_;
     std::int64_t passIndex_ = -1; // -1: the set-up before the first pass

@@ -109,7 +109,7 @@ int runDesktop(const CommandLineOptions& options)
                       << '\n';
             return kUsageExitCode;
         }
-        online.scoreHost = QString::fromStdString(options.scoreHost);
+        useScoreService(online, QString::fromStdString(options.scoreHost));
     }
     ProgramState state;
     const StartupSettings startup = readStartupSettings(settings, state);

@@ -205,6 +205,10 @@ void MainPass::replayEvents()
 {
     const std::string_view events = source_.events();
     applyDemoEvents(events, driver_, state_);
+    // The recorded game skipped the time of its dialog; a paced replay skips it too.
+    if (events.find(static_cast<char>(DemoEvent::Resync)) != std::string_view::npos) {
+        source_.resync();
+    }
     if (DemoRecorder* recorder = source_.recorder()) {
         for (char c : events) {
             recorder->event(static_cast<DemoEvent>(c));

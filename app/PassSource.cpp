@@ -1,20 +1,5 @@
 #include "app/PassSource.h"
 
-void SchedulePacer::sleep(std::uint32_t ms)
-{
-    if (!started_) {
-        start_ = real_.now();
-        due_ = 0;
-        started_ = true;
-    }
-    due_ += ms;
-    // Compared by signed difference, so the schedule survives the clock's wrap.
-    const auto ahead = static_cast<std::int32_t>(due_ - (real_.now() - start_));
-    if (ahead > 0) {
-        real_.sleep(static_cast<std::uint32_t>(ahead));
-    }
-}
-
 ScriptSource::ScriptSource(const KeyScript& script, Clock* realClock)
     : script_(script)
     , pacer_(realClock != nullptr ? std::make_unique<SchedulePacer>(*realClock) : nullptr)
@@ -24,10 +9,10 @@ ScriptSource::ScriptSource(const KeyScript& script, Clock* realClock)
 
 void ScriptSource::ScriptClock::sleep(std::uint32_t ms)
 {
-    time_ += ms;
     if (pacer_ != nullptr) {
-        pacer_->sleep(ms);
+        pacer_->wait(time_, ms);
     }
+    time_ += ms;
 }
 
 bool ScriptSource::beginPass(std::uint32_t pass)

@@ -7,6 +7,7 @@
 #include "app/DemoPlayer.h"
 #include "app/DemoRecorder.h"
 #include "app/KeyScript.h"
+#include "app/SchedulePacer.h"
 #include "devices/Clock.h"
 #include "devices/KeySource.h"
 #include "devices/ScriptedKeys.h"
@@ -36,28 +37,6 @@ public:
     virtual DemoRecorder* recorder() { return nullptr; }
     // The time outside the game (a dialog) is not caught up by a paced replay either.
     virtual void resync() {}
-};
-
-// Makes the waits of a replay in the window keep an absolute schedule on the real clock,
-// like the live game: each wait ends at the sum of all waits so far after the first one
-// began, so the time a pass takes is not added to its wait. Behind schedule it does not wait.
-class SchedulePacer : public Clock
-{
-public:
-    explicit SchedulePacer(Clock& real)
-        : real_(real)
-    {
-    }
-    std::uint32_t now() override { return real_.now(); }
-    void sleep(std::uint32_t ms) override;
-    // Starts the schedule again at the next wait.
-    void restart() { started_ = false; }
-
-private:
-    Clock& real_;
-    bool started_ = false;
-    std::uint32_t start_ = 0;
-    std::uint32_t due_ = 0;
 };
 
 // The real clock and keys of a game played by hand.

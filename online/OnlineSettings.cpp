@@ -30,6 +30,24 @@ bool isScoreHostSetting(const QString& host)
     return isHostSetting(host);
 }
 
+void useScoreService(OnlineSettings& settings, const QString& scoreHost)
+{
+    settings.scoreHost = scoreHost;
+    QString host = scoreHost;
+    for (const QLatin1StringView scheme :
+         {QLatin1StringView("http://"), QLatin1StringView("https://")}) {
+        if (host.startsWith(scheme)) {
+            host = host.mid(scheme.size());
+        }
+    }
+    if (!settings.webHostNamed) {
+        settings.webHost = host;
+    }
+    if (!settings.redirectHostNamed) {
+        settings.redirectHost = host;
+    }
+}
+
 OnlineSettings defaultOnlineSettings()
 {
     OnlineSettings settings;
@@ -53,6 +71,12 @@ OnlineSettings onlineSettings(const std::function<std::optional<QString>(const Q
         const bool score = host == &settings.scoreHost;
         if (value && (score ? isScoreHostSetting(*value) : isHostSetting(*value))) {
             *host = *value;
+            settings.webHostNamed = settings.webHostNamed || host == &settings.webHost;
+            settings.redirectHostNamed =
+                settings.redirectHostNamed || host == &settings.redirectHost;
+            if (score) {
+                useScoreService(settings, *value);
+            }
         }
     }
     if (const std::optional<QString> value = read(QStringLiteral("fieldKey"))) {

@@ -10,7 +10,7 @@ varnesk_packages=(
 )
 # The score service kelvara-server: its libraries, and PostgreSQL for the tests' own cluster.
 varnesk_server_packages=(
-    libsodium-dev libcpp-httplib-dev libsqlite3-dev libpq-dev
+    libsodium-dev libcpp-httplib-dev libsqlite3-dev libpq-dev libcurl4-openssl-dev
 )
 varnesk_test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev imagemagick
@@ -18,6 +18,7 @@ varnesk_test_packages=(
     python3 python3-pil python3-numpy fonts-dejavu-core
     xvfb xauth xdotool openbox sox clang-format clang-tidy git
     desktop-file-utils appstream lintian dpkg-dev fakeroot file
+    chromium chromium-driver python3-selenium
 )
 
 varnesk_install() {

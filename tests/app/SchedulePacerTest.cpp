@@ -1,6 +1,6 @@
-// A replay in the window waits on the real clock by an absolute schedule: the time each pass
-// takes is not added to its wait, a late pass is not waited for, and after a dialog or a
-// pause the schedule starts again instead of rushing to catch up.
+// A replay in the window waits on the real clock by an absolute schedule that follows the
+// game's clock: the time each pass takes is not added to its wait, a late pass is not waited
+// for, and after a dialog or a pause the schedule starts again instead of rushing to catch up.
 
 #include "app/PassSource.h"
 #include "devices/VirtualClock.h"
@@ -43,9 +43,11 @@ TEST(SchedulePacer, WaitsUntilTheNextSlotWhateverThePassTook)
         SCOPED_TRACE(c.what);
         RecordingWaits real;
         SchedulePacer pacer(real);
+        std::uint32_t game = 4000000000u;
         for (std::uint32_t work : c.work) {
             real.time += work;
-            pacer.sleep(40);
+            pacer.wait(game, 40);
+            game += 40;
         }
         EXPECT_EQ(real.waits, c.waits);
     }
@@ -55,13 +57,29 @@ TEST(SchedulePacer, StartsTheScheduleAgainAfterARestart)
 {
     RecordingWaits real;
     SchedulePacer pacer(real);
-    pacer.sleep(40);
-    real.time += 5000; // a dialog
+    pacer.wait(0, 40);
+    real.time += 5000; // a dialog, which the game's clock skips
     pacer.restart();
-    pacer.sleep(40);
+    pacer.wait(40, 40);
     real.time += 10;
-    pacer.sleep(40);
+    pacer.wait(80, 40);
     EXPECT_EQ(real.waits, (std::vector<std::uint32_t>{40, 40, 30}));
+}
+
+TEST(SchedulePacer, FollowsTheGameClockAndNotTheSumOfTheWaits)
+{
+    // A recorded game read its clock a little after each wait ended: the waits it asked for
+    // were short by that, and the replay keeps the recorded readings' pace all the same.
+    RecordingWaits real;
+    SchedulePacer pacer(real);
+    const std::uint32_t readings[] = {1000, 1043, 1082, 1121};
+    const std::uint32_t asked[] = {40, 37, 38, 39};
+    for (std::size_t i = 0; i < std::size(readings); ++i) {
+        pacer.wait(readings[i], asked[i]);
+    }
+    // Summed, the waits asked for would come to 154 ms; the readings span 160.
+    EXPECT_EQ(real.waits, (std::vector<std::uint32_t>{40, 40, 40, 40}));
+    EXPECT_EQ(real.time - 0xFFFFFF00u, 1121u + 39u - 1000u);
 }
 
 TEST(ScriptSource, PacedOrNotTheGameSeesTheSameClock)

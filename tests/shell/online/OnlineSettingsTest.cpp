@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -56,6 +59,66 @@ TEST(OnlineSettings, TakeWellFormedValuesFromTheUsersSettings)
     EXPECT_EQ(onlineSettings(store).fieldKey, online_test::kTestKey);
     store.setValue(QStringLiteral("fieldKey"), QStringLiteral("13579bdf2468ace"));
     EXPECT_EQ(onlineSettings(store).fieldKey, defaultOnlineSettings().fieldKey);
+}
+
+TEST(OnlineSettings, WebPagesFollowAScoreServiceOfTheUsersOwn)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<std::pair<QString, QString>> values;
+        QString scoreHost;
+        QString webHost;
+        QString redirectHost;
+    };
+    const OnlineSettings defaults = defaultOnlineSettings();
+    const Case cases[] = {
+        {"nothing named", {}, defaults.scoreHost, defaults.webHost, defaults.redirectHost},
+        {"a score host alone",
+         {{"scoreHost", "127.0.0.1:8080"}},
+         "127.0.0.1:8080",
+         "127.0.0.1:8080",
+         "127.0.0.1:8080"},
+        {"a score host behind TLS",
+         {{"scoreHost", "https://scores.example.org"}},
+         "https://scores.example.org",
+         "scores.example.org",
+         "scores.example.org"},
+        {"a web host of its own",
+         {{"scoreHost", "127.0.0.1:8080"}, {"webHost", "www.example.org"}},
+         "127.0.0.1:8080",
+         "www.example.org",
+         "127.0.0.1:8080"},
+        {"a malformed score host",
+         {{"scoreHost", "scores example"}},
+         defaults.scoreHost,
+         defaults.webHost,
+         defaults.redirectHost},
+    };
+    online_test::application();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        QSettings store(dir.filePath(QStringLiteral("VarneskRescue.ini")), QSettings::IniFormat);
+        for (const auto& [name, value] : c.values) {
+            store.setValue(name, value);
+        }
+        const OnlineSettings settings = onlineSettings(store);
+        EXPECT_EQ(settings.scoreHost, c.scoreHost);
+        EXPECT_EQ(settings.webHost, c.webHost);
+        EXPECT_EQ(settings.redirectHost, c.redirectHost);
+        EXPECT_EQ(registrationPage(settings).host(), c.webHost.section(':', 0, 0));
+    }
+
+    // What --score-host does for one run: a web host the user named stays.
+    OnlineSettings named = defaults;
+    named.webHost = QStringLiteral("www.example.org");
+    named.webHostNamed = true;
+    useScoreService(named, QStringLiteral("127.0.0.1:8080"));
+    EXPECT_EQ(named.webHost, QStringLiteral("www.example.org"));
+    EXPECT_EQ(named.redirectHost, QStringLiteral("127.0.0.1:8080"));
+    EXPECT_EQ(redirectPage(named, QStringLiteral("new_user")).toString(),
+              QStringLiteral("http://127.0.0.1:8080/redirect.asp?gameid=17&button=new_user"));
 }
 
 TEST(OnlinePages, PointAtTheServicesSites)
