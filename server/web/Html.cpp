@@ -149,7 +149,7 @@ a { color: var(--sea); }
 .lead { font-size: 1.1rem; }
 .button, button { display: inline-block; background: var(--buoy); color: #fff; border: 0;
   border-radius: .4rem; padding: .6rem 1.1rem; font: inherit; font-weight: 600;
-  text-decoration: none; cursor: pointer; }
+  text-decoration: none; cursor: pointer; margin: .2rem .2rem .2rem 0; }
 .button.secondary { background: var(--sea); }
 .button:hover, button:hover { filter: brightness(1.08); }
 form.stack { max-width: 28rem; }
