@@ -30,8 +30,9 @@ struct ServerConfig
     std::string databaseUrl;
     // The pages' public address, without a trailing slash.
     std::string publicUrl = "http://127.0.0.1:8080";
-    // Worker threads; each serves one connection at a time.
-    int threads = 16;
+    // Worker threads; each serves one connection at a time. Threads are cheap: the password
+    // checks, which are not, run at most one per core however many wait.
+    int threads = 64;
     // Largest request body in bytes; the game's form is at most 16384.
     std::size_t maxBodyBytes = 65536;
     // A connection that has not finished its requests within this many seconds is cut,

@@ -1,5 +1,6 @@
 #include "server/HttpFront.h"
 
+#include "server/Passwords.h"
 #include "server/ScoreService.h"
 #include "server/web/WebSite.h"
 
@@ -205,6 +206,14 @@ struct HttpFront::Impl
                       response.status = answer.status;
                       response.set_content(answer.body, "text/plain");
                       requestNote = answer.note;
+                      // The body carries the password in a form anyone can undo; it goes as
+                      // soon as it has been read. The library made the request, so it may be
+                      // written here.
+                      auto& mutableRequest = const_cast<httplib::Request&>(request);
+                      wipeSecret(mutableRequest.body);
+                      for (auto& param : mutableRequest.params) {
+                          wipeSecret(param.second);
+                      }
                   });
         // A refusal the library makes itself (too large, malformed) still carries a body
         // that the game does not read as a success.

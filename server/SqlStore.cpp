@@ -521,6 +521,8 @@ std::unique_ptr<Store> openStore(const std::string& url, std::string& error)
         }
         database = openSqliteDatabase(path, error);
     } else if (url.starts_with("postgresql://") || url.starts_with("postgres://")) {
+        // Statements are short: a few connections serve many workers, and several processes
+        // stay well within the server's connection limit.
         database = openPostgresDatabase(url, 16, error);
     } else {
         error = "the database URL names no back end (sqlite:PATH or postgresql://...)";

@@ -112,7 +112,14 @@ start_server "$work/pg2" "$pg_url" "$work/pg2.log"
 result=$("$load" post "$seconds" "$connections" "$members" "$first_port" "$server_port")
 stop_server "$first_pid"
 stop_server "$server_pid"
-report_run "postgresql, 2 servers" "$result" "$(stored "$work/pg1" "$pg_url")" "$check_rate"
+# Two processes checking at once, as the two servers do.
+"$load" check 5 >"$work/check-a" &
+check_a=$!
+"$load" check 5 >"$work/check-b"
+wait "$check_a"
+check2_rate=$(cat "$work/check-a" "$work/check-b" | awk '{ sum += $1 } END { printf "%.1f", sum }')
+printf '%-26s %8.1f /s  (two processes of %s threads, as two servers)\n' "check alone" "$check2_rate" "$check_threads"
+report_run "postgresql, 2 servers" "$result" "$(stored "$work/pg1" "$pg_url")" "$check2_rate"
 
 # Memory after 100,000 registrations. At the hashing cost above that would take many minutes
 # on a small machine, so these members' hashes have libsodium's minimal Argon2id cost: the

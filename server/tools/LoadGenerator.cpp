@@ -2,7 +2,7 @@
 // forms from several connections to one or more servers for a while and reports the rate,
 // the accepted count and the latencies; or times the Argon2id check alone on all cores.
 //
-//   kelvara-load check SECONDS
+//   kelvara-load check SECONDS [PROCESSES]
 //   kelvara-load hash PASSWORD [minimal]          one hash string, for loading members
 //   kelvara-load post SECONDS|xCOUNT[+FIRST] CONNECTIONS MEMBERS PORT...
 
@@ -26,10 +26,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-int checkAlone(double seconds)
+// As many threads as `processes` servers would run checks at once (each one per core).
+int checkAlone(double seconds, unsigned processes)
 {
     const std::string hash = hashPassword("hemligt42");
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = processes * std::max(1u, std::thread::hardware_concurrency());
     std::atomic<long> checks{0};
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);
     const auto start = Clock::now();
@@ -37,7 +38,7 @@ int checkAlone(double seconds)
     for (unsigned t = 0; t < cores; ++t) {
         threads.emplace_back([&] {
             while (Clock::now() < end) {
-                if (verifyPassword(hash, "hemligt42")) {
+                if (crypto_pwhash_str_verify(hash.c_str(), "hemligt42", 9) == 0) {
                     ++checks;
                 }
             }
@@ -139,8 +140,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 2 && args[0] == "check") {
-        return checkAlone(std::stod(args[1]));
+    if ((args.size() == 2 || args.size() == 3) && args[0] == "check") {
+        return checkAlone(std::stod(args[1]), args.size() == 3 ? std::stoul(args[2]) : 1);
     }
     if (args.size() >= 2 && args[0] == "hash") {
         if (args.size() == 3 && args[2] == "minimal") {
@@ -164,7 +165,7 @@ int main(int argc, char** argv)
         }
         return post(args[1], std::stoi(args[2]), std::stoi(args[3]), ports);
     }
-    std::cerr << "usage: kelvara-load check SECONDS | hash PASSWORD [minimal] |"
+    std::cerr << "usage: kelvara-load check SECONDS [PROCESSES] | hash PASSWORD [minimal] |"
                  " post SECONDS|xCOUNT CONNECTIONS MEMBERS PORT...\n";
     return 2;
 }
