@@ -2,6 +2,7 @@
 // The score form as the score server reads it: the field key, the encoding of each value,
 // the order of the fields in the body, and the reading of the server's short reply.
 
+#include "base/HexDigit.h"
 #include "online/SubmissionRecord.h"
 
 #include <array>
@@ -18,22 +19,10 @@ constexpr std::optional<FieldKey> parseFieldKey(std::string_view hex)
     if (hex.size() != 16) {
         return std::nullopt;
     }
-    auto digit = [](char c) -> int {
-        if (c >= '0' && c <= '9') {
-            return c - '0';
-        }
-        if (c >= 'A' && c <= 'F') {
-            return c - 'A' + 10;
-        }
-        if (c >= 'a' && c <= 'f') {
-            return c - 'a' + 10;
-        }
-        return -1;
-    };
     FieldKey key{};
     for (std::size_t i = 0; i < key.size(); ++i) {
-        const int high = digit(hex[2 * i]);
-        const int low = digit(hex[2 * i + 1]);
+        const int high = hexDigitValue(hex[2 * i]);
+        const int low = hexDigitValue(hex[2 * i + 1]);
         if (high < 0 || low < 0) {
             return std::nullopt;
         }

@@ -1,5 +1,6 @@
 #include "online/ScoreFormReader.h"
 
+#include "base/HexDigit.h"
 #include "online/CodePage.h"
 
 #include <array>
@@ -7,20 +8,6 @@
 #include <limits>
 
 namespace {
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
 
 // Writing zeros through a volatile pointer so the compiler keeps the store.
 void wipe(std::string& text)
@@ -44,8 +31,8 @@ std::optional<std::string> percentDecoded(std::string_view text)
             if (i + 2 >= text.size()) {
                 return std::nullopt;
             }
-            const int high = hexValue(text[i + 1]);
-            const int low = hexValue(text[i + 2]);
+            const int high = hexDigitValue(text[i + 1]);
+            const int low = hexDigitValue(text[i + 2]);
             if (high < 0 || low < 0) {
                 return std::nullopt;
             }
@@ -97,8 +84,8 @@ std::optional<std::string> decodeField(std::string_view hex, const FieldKey& key
     std::string out;
     out.reserve(hex.size() / 2);
     for (std::size_t i = 0; i < hex.size(); i += 2) {
-        const int high = hexValue(hex[i]);
-        const int low = hexValue(hex[i + 1]);
+        const int high = hexDigitValue(hex[i]);
+        const int low = hexDigitValue(hex[i + 1]);
         if (high < 0 || low < 0) {
             wipe(out);
             return std::nullopt;

@@ -178,6 +178,25 @@ std::string AccountPages::oneTimeLink(TokenKind kind, std::int64_t memberId, Uni
     return config_.publicUrl + path + "?t=" + token;
 }
 
+std::optional<std::int64_t> AccountPages::takeLink(TokenKind kind, const std::string& token,
+                                                   httplib::Response& res, const char* why)
+{
+    const auto taken = store_.takeToken(kind, tokenDigest(token), pagekit::now());
+    if (taken.status == StoreStatus::Unavailable) {
+        pagekit::sendUnavailable(res);
+        return std::nullopt;
+    }
+    if (!taken.ok()) {
+        pagekit::sendHtml(res, 404,
+                          html::page("Länken gäller inte",
+                                     "<h1>Länken gäller inte längre</h1><p class=\"en\">The "
+                                     "link is no longer valid</p><div class=\"card\">" +
+                                         std::string(why) + "</div>"));
+        return std::nullopt;
+    }
+    return taken.value;
+}
+
 bool AccountPages::postAllowed(const httplib::Request& req, httplib::Response& res)
 {
     const auto& proxies = config_.trustedProxies;
@@ -349,25 +368,16 @@ void AccountPages::signUp(const httplib::Request& req, httplib::Response& res)
 void AccountPages::confirm(const httplib::Request& req, httplib::Response& res)
 {
     const std::string token = req.get_param_value("t");
-    const auto taken =
-        store_.takeToken(TokenKind::ConfirmAddress, tokenDigest(token), pagekit::now());
-    if (taken.status == StoreStatus::Unavailable) {
-        pagekit::sendUnavailable(res);
+    const auto member =
+        takeLink(TokenKind::ConfirmAddress, token, res,
+                 "<p>Den har redan använts eller gått ut. Beställ ett nytt lösenord med <a "
+                 "href=\"/getpass.asp\">Glömt lösenord</a>: det bekräftar också din "
+                 "adress.</p><p class=\"en\">It has been used or has expired. Ask for a new "
+                 "password with Forgot password: that confirms your address too.</p>");
+    if (!member) {
         return;
     }
-    if (!taken.ok()) {
-        pagekit::sendHtml(
-            res, 404,
-            html::page("Länken gäller inte",
-                       "<h1>Länken gäller inte längre</h1><p class=\"en\">The link is no "
-                       "longer valid</p><div class=\"card\"><p>Den har redan använts eller "
-                       "gått ut. Beställ ett nytt lösenord med <a href=\"/getpass.asp\">Glömt "
-                       "lösenord</a>: det bekräftar också din adress.</p><p class=\"en\">It "
-                       "has been used or has expired. Ask for a new password with Forgot "
-                       "password: that confirms your address too.</p></div>"));
-        return;
-    }
-    if (store_.confirmMember(taken.value) != StoreStatus::Ok) {
+    if (store_.confirmMember(*member) != StoreStatus::Ok) {
         pagekit::sendUnavailable(res);
         return;
     }
@@ -534,26 +544,17 @@ void AccountPages::setNewPassword(const httplib::Request& req, httplib::Response
         pagekit::sendUnavailable(res);
         return;
     }
-    const auto taken =
-        store_.takeToken(TokenKind::ResetPassword, tokenDigest(token), pagekit::now());
-    if (taken.status == StoreStatus::Unavailable) {
-        pagekit::sendUnavailable(res);
-        return;
-    }
-    if (!taken.ok()) {
-        pagekit::sendHtml(
-            res, 404,
-            html::page("Länken gäller inte",
-                       "<h1>Länken gäller inte längre</h1><p class=\"en\">The link is no "
-                       "longer valid</p><div class=\"card\"><p>Den har redan använts eller "
-                       "gått ut (den gäller en timme). <a href=\"/getpass.asp\">Beställ en "
-                       "ny länk</a>.</p><p class=\"en\">It has been used or has expired (it "
-                       "is valid for an hour). Ask for a new link.</p></div>"));
+    const auto member =
+        takeLink(TokenKind::ResetPassword, token, res,
+                 "<p>Den har redan använts eller gått ut (den gäller en timme). <a "
+                 "href=\"/getpass.asp\">Beställ en ny länk</a>.</p><p class=\"en\">It has "
+                 "been used or has expired (it is valid for an hour). Ask for a new link.</p>");
+    if (!member) {
         return;
     }
     // Following a mailed link proves the address as well as the confirmation link does.
-    if (store_.setPasswordHash(taken.value, hash) != StoreStatus::Ok ||
-        store_.confirmMember(taken.value) != StoreStatus::Ok) {
+    if (store_.setPasswordHash(*member, hash) != StoreStatus::Ok ||
+        store_.confirmMember(*member) != StoreStatus::Ok) {
         pagekit::sendUnavailable(res);
         return;
     }

@@ -6,8 +6,10 @@
 #include "server/RateLimiter.h"
 #include "server/Store.h"
 
+#include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace httplib {
@@ -62,6 +64,10 @@ private:
     // Makes a one-time token for the member, stores its digest and gives the link to mail.
     std::string oneTimeLink(TokenKind kind, std::int64_t memberId, UnixTime validity,
                             const char* path);
+    // Spends a mailed link's token and gives its member; without one the page saying why
+    // (the store gone, or the link used, expired or never made) has been sent.
+    std::optional<std::int64_t> takeLink(TokenKind kind, const std::string& token,
+                                         httplib::Response& res, const char* why);
     bool reminderAllowed(const std::string& login);
     // False, with a page that says so, when the client has posted too many forms lately:
     // each sign-up and new password costs a deliberately slow hash, and each reminder a mail.

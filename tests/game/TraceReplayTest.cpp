@@ -2,10 +2,10 @@
 // tick. A trace that changes on purpose is reviewed like code.
 
 #include "app/HeadlessRun.h"
+#include "tests/support/StoredTrace.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -25,18 +25,7 @@ TEST_P(TraceReplay, ReplaysToItsStoredTrace)
     std::ostringstream err;
     ASSERT_EQ(runHeadless(options, out, err), 0) << err.str();
 
-    std::ifstream stored(base + ".trace");
-    ASSERT_TRUE(stored) << base << ".trace";
-    std::istringstream produced(out.str());
-    std::string want;
-    std::string got;
-    int tick = 0;
-    while (std::getline(stored, want)) {
-        ASSERT_TRUE(std::getline(produced, got)) << "the run ended before tick " << tick;
-        ASSERT_EQ(got, want) << "first difference at tick " << tick;
-        ++tick;
-    }
-    EXPECT_FALSE(std::getline(produced, got)) << "the run goes on past tick " << tick;
+    EXPECT_TRUE(matchesStoredTrace(base + ".trace", out.str()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, TraceReplay,

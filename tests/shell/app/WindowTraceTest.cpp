@@ -12,10 +12,10 @@
 #include "display/MainWindow.h"
 #include "game/GameContext.h"
 #include "sound/SoundDevice.h"
+#include "tests/support/StoredTrace.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -67,18 +67,7 @@ TEST_P(WindowTrace, WindowPassGivesTheStoredTrace)
         EXPECT_EQ(loop.problem(), "");
     }
 
-    std::ifstream stored(base + ".trace");
-    ASSERT_TRUE(stored) << base << ".trace";
-    std::istringstream produced(trace.str());
-    std::string want;
-    std::string got;
-    int tick = 0;
-    while (std::getline(stored, want)) {
-        ASSERT_TRUE(std::getline(produced, got)) << "the run ended before tick " << tick;
-        ASSERT_EQ(got, want) << "first difference at tick " << tick;
-        ++tick;
-    }
-    EXPECT_FALSE(std::getline(produced, got)) << "the run goes on past tick " << tick;
+    EXPECT_TRUE(matchesStoredTrace(base + ".trace", trace.str()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, WindowTrace,
