@@ -21,35 +21,21 @@
 namespace {
 
 using server_test::gameForm;
-using server_test::ProgramRun;
-using server_test::runProgram;
+using server_test::ServerFolder;
 using server_test::ServerProcess;
 using server_test::TempDir;
 
 const std::string kServer = KELVARA_SERVER_PATH;
 
-class Service
+class Service : public ServerFolder
 {
 public:
     Service(const std::string& dataDir, const std::string& settings,
             const std::string& databaseUrl = {})
+        : ServerFolder(dataDir, settings, databaseUrl)
     {
-        std::ofstream(dataDir + "/server.ini") << settings;
-        options_ = {"--config", dataDir + "/server.ini", "--data", dataDir};
-        if (!databaseUrl.empty()) {
-            options_.push_back("--database");
-            options_.push_back(databaseUrl);
-        }
         EXPECT_EQ(command({"member", "add", "anna@example.com"}, "hemligt42\n").exitCode, 0);
-        process_ = std::make_unique<ServerProcess>(kServer, options_);
-    }
-
-    ProgramRun command(std::vector<std::string> words, const std::string& input = {}) const
-    {
-        std::vector<std::string> args = {kServer};
-        args.insert(args.end(), options_.begin(), options_.end());
-        args.insert(args.end(), words.begin(), words.end());
-        return runProgram(args, input);
+        process_ = std::make_unique<ServerProcess>(kServer, options());
     }
 
     // The status of one registration with a form no other call sends.
@@ -73,16 +59,9 @@ public:
 
     int accepted() const { return accepted_; }
 
-    int storedRows() const
-    {
-        const std::string out = command({"scores", "list"}).out;
-        return static_cast<int>(std::count(out.begin(), out.end(), '\n'));
-    }
-
     ServerProcess& process() { return *process_; }
 
 private:
-    std::vector<std::string> options_;
     std::unique_ptr<ServerProcess> process_;
     int sent_ = 0;
     int accepted_ = 0;

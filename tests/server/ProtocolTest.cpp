@@ -16,35 +16,29 @@ using server_test::gameForm;
 using server_test::kKey;
 using server_test::ProgramRun;
 using server_test::runProgram;
+using server_test::ServerFolder;
 using server_test::ServerProcess;
 using server_test::TempDir;
 
 const std::string kServer = KELVARA_SERVER_PATH;
 
+// The temporary folder as the first base, so that it exists before ServerFolder writes to it.
+struct OwnFolder
+{
+    TempDir dir_;
+};
+
 // The server's data folder with a settings file and one member, Anna, already in it.
-class Service
+class Service : private OwnFolder, public ServerFolder
 {
 public:
     explicit Service(const std::string& settings, const std::string& databaseUrl = {})
+        : ServerFolder(dir_.path(), settings, databaseUrl)
     {
-        std::ofstream(dir_.path() + "/server.ini") << settings;
-        options_ = {"--config", dir_.path() + "/server.ini", "--data", dir_.path()};
-        if (!databaseUrl.empty()) {
-            options_.push_back("--database");
-            options_.push_back(databaseUrl);
-        }
         EXPECT_EQ(command({"member", "add", "Anna@Example.com", "--name", "Anna"}, "hemligt42\n")
                       .exitCode,
                   0);
-        process_ = std::make_unique<ServerProcess>(kServer, options_);
-    }
-
-    ProgramRun command(std::vector<std::string> words, const std::string& input = {}) const
-    {
-        std::vector<std::string> args = {kServer};
-        args.insert(args.end(), options_.begin(), options_.end());
-        args.insert(args.end(), words.begin(), words.end());
-        return runProgram(args, input);
+        process_ = std::make_unique<ServerProcess>(kServer, options());
     }
 
     httplib::Result post(const std::string& body) const
@@ -57,15 +51,7 @@ public:
     ServerProcess& process() { return *process_; }
     const std::string& dir() const { return dir_.path(); }
 
-    int storedRows() const
-    {
-        const std::string out = command({"scores", "list"}).out;
-        return static_cast<int>(std::count(out.begin(), out.end(), '\n'));
-    }
-
 private:
-    TempDir dir_;
-    std::vector<std::string> options_;
     std::unique_ptr<ServerProcess> process_;
 };
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <fstream>
 
 namespace server_test {
 
@@ -67,6 +69,32 @@ std::string freshDatabaseUrl(Backend backend, const TempDir& dir, std::string& p
         return {};
     }
     return pg.uri(name);
+}
+
+ServerFolder::ServerFolder(const std::string& dataDir, const std::string& settings,
+                           const std::string& databaseUrl)
+{
+    std::ofstream(dataDir + "/server.ini") << settings;
+    options_ = {"--config", dataDir + "/server.ini", "--data", dataDir};
+    if (!databaseUrl.empty()) {
+        options_.push_back("--database");
+        options_.push_back(databaseUrl);
+    }
+}
+
+ProgramRun ServerFolder::command(const std::vector<std::string>& words,
+                                 const std::string& input) const
+{
+    std::vector<std::string> args = {KELVARA_SERVER_PATH};
+    args.insert(args.end(), options_.begin(), options_.end());
+    args.insert(args.end(), words.begin(), words.end());
+    return runProgram(args, input);
+}
+
+int ServerFolder::storedRows() const
+{
+    const std::string out = command({"scores", "list"}).out;
+    return static_cast<int>(std::count(out.begin(), out.end(), '\n'));
 }
 
 std::string gameForm(const std::string& login, const std::string& password, std::int32_t score,

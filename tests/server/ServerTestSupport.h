@@ -1,13 +1,16 @@
 #pragma once
 // What the score service's tests share: one PostgreSQL cluster for the whole run, fresh
-// stores of either kind, temporary folders, and forms made the way the game makes them.
+// stores of either kind, temporary folders, the server's data folder and command line, and
+// forms made the way the game makes them.
 
 #include "online/ScoreForm.h"
 #include "server/Store.h"
 #include "tests/server/PostgresCluster.h"
+#include "tests/server/ServerProcess.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace server_test {
 
@@ -36,6 +39,22 @@ private:
 // A database URL of the given kind that no other test uses; "" (and a reason in `problem`)
 // when PostgreSQL cannot run here.
 std::string freshDatabaseUrl(Backend backend, const TempDir& dir, std::string& problem);
+
+// A data folder of kelvara-server with its settings file written, and the server's command
+// line on it: for the operator commands and for starting the process alike.
+class ServerFolder
+{
+public:
+    ServerFolder(const std::string& dataDir, const std::string& settings,
+                 const std::string& databaseUrl = {});
+    const std::vector<std::string>& options() const { return options_; }
+    ProgramRun command(const std::vector<std::string>& words, const std::string& input = {}) const;
+    // The rows that `scores list` prints.
+    int storedRows() const;
+
+private:
+    std::vector<std::string> options_;
+};
 
 inline const FieldKey kKey = *parseFieldKey("4B656C7661726131");
 
