@@ -34,6 +34,8 @@
 #include <memory>
 #include <optional>
 
+#include <QTimer>
+
 StartupSettings readStartupSettings(const SettingsKey& settings, ProgramState& state)
 {
     StartupSettings startup;
@@ -134,8 +136,13 @@ int runDesktop(const CommandLineOptions& options)
     SteadyClock realClock;
     PauseControl pauseClock(realClock);
     QtKeyState windowKeys(&window);
-    GamepadSource gamepad;
+    GamepadSource gamepad(GamepadSource::Opening::Later);
     gamepad.accepting = [&window] { return window.isActiveWindow(); };
+    // SDL loads and looks for pads in the first pass's events, after the first frame.
+    QTimer openPads;
+    openPads.setSingleShot(true);
+    QObject::connect(&openPads, &QTimer::timeout, [&gamepad] { gamepad.open(); });
+    openPads.start(0);
     MergedKeys playerKeys(windowKeys, gamepad);
     std::unique_ptr<PassSource> chosen;
     if (isDemo) {

@@ -2,8 +2,19 @@
 
 #include <SDL.h>
 
-GamepadSource::GamepadSource()
+GamepadSource::GamepadSource(Opening opening)
 {
+    if (opening == Opening::Now) {
+        open();
+    }
+}
+
+void GamepadSource::open()
+{
+    if (opened_) {
+        return;
+    }
+    opened_ = true;
     // Only the controllers: no SDL window, video or sound, so nothing competes with Qt. Pads
     // count while SDL has no window of its own to be focused.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");

@@ -22,11 +22,21 @@ public:
     static constexpr int kStickPressed = 16000;
     static constexpr int kStickReleased = 8000;
 
-    GamepadSource();
+    // When SDL's game controllers start: at once, or only at open(), so that a window can
+    // show its first frame before SDL loads.
+    enum class Opening
+    {
+        Now,
+        Later
+    };
+
+    explicit GamepadSource(Opening opening = Opening::Now);
     GamepadSource(const GamepadSource&) = delete;
     GamepadSource& operator=(const GamepadSource&) = delete;
     ~GamepadSource() override;
 
+    // Starts SDL's game controllers, once; until then no pad holds a key.
+    void open();
     bool isAvailable() const { return available_; }
     // Reads SDL's pending events first, so a poll sees what the pads did up to now.
     bool isHeld(Key key) override;
@@ -60,6 +70,7 @@ private:
     void set(Part part, bool down);
     void stick(int value, Part negative, Part positive);
 
+    bool opened_ = false;
     bool available_ = false;
     std::map<int, _SDL_GameController*> pads_; // by joystick instance id
     std::array<bool, kPartCount> down_{};

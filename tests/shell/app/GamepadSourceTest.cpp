@@ -144,4 +144,23 @@ TEST_F(VirtualPad, UnpluggingLetsGoAndAnInactiveWindowTakesNothing)
     EXPECT_EQ(held(), "-");
 }
 
+// The window opens its pads only after its first frame: until then SDL is not started and
+// no key is held, and opening twice starts it once.
+TEST(GamepadOpening, APadOpenedLaterHoldsNothingUntilOpened)
+{
+    GamepadSource later(GamepadSource::Opening::Later);
+    EXPECT_FALSE(later.isAvailable());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u) << "SDL waits";
+    for (int key = 0; key < kKeyCount; ++key) {
+        EXPECT_FALSE(later.isHeld(static_cast<Key>(key)));
+    }
+    later.open();
+    if (!later.isAvailable()) {
+        GTEST_SKIP() << "SDL's game controllers cannot start here";
+    }
+    later.open();
+    EXPECT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+    EXPECT_EQ(later.padCount(), 0);
+}
+
 } // namespace
