@@ -103,5 +103,7 @@ int main(int argc, char** argv)
     releaseStartupMessages();
     QApplication::setApplicationName("VarneskRescue");
     QApplication::setOrganizationName("kelvara");
+    // The app id a Wayland compositor matches with the installed .desktop file.
+    QGuiApplication::setDesktopFileName(QStringLiteral("se.kelvara.VarneskRescue"));
     return runDesktop(options);
 }

@@ -157,6 +157,22 @@ TEST_F(WindowMode, ScaleIsRememberedAndTheCommandLineNamesOneForItsRunOnly)
     EXPECT_EQ(window->scale(), 4) << "a stored value out of range gives the nearest scale";
 }
 
+TEST_F(WindowMode, AFirstRunFitsTheScreenAndAStoredScaleOrTheCommandLineWins)
+{
+    // The fixture's first run had nothing stored: the test screen fits the window at 1 only.
+    const QSize available = window->screen()->availableGeometry().size();
+    EXPECT_EQ(window->scale(),
+              firstRunScale(available, window->size() - kClient1x + kFrameAllowance));
+    EXPECT_EQ(settings->readDword("scale"), 0u) << "the scale that fits is not stored";
+    const QSize roomy = kClient1x * 3 + QSize(0, 200);
+    ASSERT_FALSE(available.expandedTo(roomy) == available) << "the test screen is small";
+    restart(2);
+    EXPECT_EQ(window->scale(), 2) << "--scale";
+    settings->writeDword("scale", 4);
+    restart(0);
+    EXPECT_EQ(window->scale(), 4) << "the stored scale, even when bigger than the screen";
+}
+
 TEST_F(WindowMode, FullScreenAndMaximisedShowTheLargestScaleThatFits)
 {
     window->setScale(3);
@@ -218,6 +234,27 @@ TEST(WindowScale, LargestWholeScaleThatFitsAndTheOriginThatCentresIt)
         SCOPED_TRACE(c.client.width());
         EXPECT_EQ(MainWindow::fitScale(c.client), c.fit);
         EXPECT_EQ(MainWindow::paintOrigin(c.client, c.fit), c.originAtFit);
+    }
+}
+
+TEST(WindowScale, AFirstRunStartsAtTheLargestScaleWhoseWholeWindowFits)
+{
+    // Beside playfield and panel: a menu bar of 22 and the frame's allowance.
+    const QSize extra = QSize(0, 22) + kFrameAllowance;
+    const struct
+    {
+        QSize available;
+        int scale;
+    } cases[] = {
+        {{640, 480}, 1},   {{300, 200}, 1},   {{1024, 768}, 1},  {{1280, 1024}, 2},
+        {{1366, 728}, 1},  {{1920, 1040}, 2}, {{1920, 1254}, 3}, {{1920, 1253}, 2},
+        {{1280, 1254}, 3}, {{1279, 1254}, 2}, {{2560, 1400}, 3}, {{3840, 2100}, 4},
+        {{7680, 4320}, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(
+            QString("%1 x %2").arg(c.available.width()).arg(c.available.height()).toStdString());
+        EXPECT_EQ(firstRunScale(c.available, extra), c.scale);
     }
 }
 
