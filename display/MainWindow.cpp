@@ -16,6 +16,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -100,7 +101,8 @@ MainWindow::MainWindow(const QString& title, QWidget* parent)
     : QMainWindow(parent)
 {
     setWindowTitle(title);
-    setWindowIcon(lifeBuoyIcon());
+    // The icon's picture is decoded after the first frame is on screen.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(lifeBuoyIcon()); });
     client_ = new ClientArea(*this);
     setCentralWidget(client_);
     buildMenu();
