@@ -138,11 +138,8 @@ int runDesktop(const CommandLineOptions& options)
     QtKeyState windowKeys(&window);
     GamepadSource gamepad(GamepadSource::Opening::Later);
     gamepad.accepting = [&window] { return window.isActiveWindow(); };
-    // SDL loads and looks for pads in the first pass's events, after the first frame.
-    QTimer openPads;
-    openPads.setSingleShot(true);
-    QObject::connect(&openPads, &QTimer::timeout, [&gamepad] { gamepad.open(); });
-    openPads.start(0);
+    // SDL loads and looks for pads once the first frame is on screen.
+    QObject::connect(&window, &MainWindow::startupOver, &window, [&gamepad] { gamepad.open(); });
     MergedKeys playerKeys(windowKeys, gamepad);
     std::unique_ptr<PassSource> chosen;
     if (isDemo) {

@@ -4,10 +4,12 @@
 Runs the game (a key script in the window, no sound) and bench/MinimalQtWindow.cpp, one
 after the other, for a few rounds, and reports the medians: processor time per frame put
 on screen and in per cent of one core at scales 1 and 3, the peak resident size at scale 1
-and the time from start to the first frame. Uses the X display of DISPLAY (run it under
-xvfb-run) or else Qt's offscreen platform. Reports the goals; it never fails on them.
+and the time from start to the first frame painted. A start is one sample against a lot of
+noise, so the start-up figure has short runs of its own, many and in turns. Uses the X
+display of DISPLAY (run it under xvfb-run) or else Qt's offscreen platform. Reports the
+goals; it never fails on them.
 
-    window_bench.py GAME MINIMAL [--seconds S] [--rounds N] [--xvfb]
+    window_bench.py GAME MINIMAL [--seconds S] [--rounds N] [--starts N] [--xvfb]
 """
 
 import argparse
@@ -48,7 +50,6 @@ def run(command, work, env):
     stats = os.path.join(work, "stats.txt")
     if os.path.exists(stats):
         os.remove(stats)
-    start = time.monotonic_ns()
     process = subprocess.Popen(command + ["--frame-stats", stats], env=env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     _, status, usage = os.wait4(process.pid, 0)
@@ -68,8 +69,24 @@ def run(command, work, env):
         "core_percent": 100.0 * cpu_us * 1000 / wall_ns,
         "fps": frames * 1e9 / wall_ns,
         "rss_mib": usage.ru_maxrss / 1024.0,
-        "first_frame_ms": (s["first_frame_ns"] - start) / 1e6,
     }
+
+
+def first_frame_ms(command, work, env):
+    """Milliseconds from starting the program to its first frame painted."""
+    stats = os.path.join(work, "start.txt")
+    if os.path.exists(stats):
+        os.remove(stats)
+    start = time.monotonic_ns()
+    finished = subprocess.run(command + ["--frame-stats", stats], env=env,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    if finished.returncode != 0 or not os.path.exists(stats):
+        raise RuntimeError(f"{command[0]} failed ({finished.returncode}): "
+                           f"{finished.stderr.decode(errors='replace').strip()}")
+    first = read_stats(stats)["first_frame_ns"]
+    if first < 0:
+        raise RuntimeError(f"{command[0]} painted no frame")
+    return (first - start) / 1e6
 
 
 def main():
@@ -78,6 +95,8 @@ def main():
     parser.add_argument("minimal")
     parser.add_argument("--seconds", type=int, default=8, help="measured seconds per run")
     parser.add_argument("--rounds", type=int, default=3)
+    parser.add_argument("--starts", type=int, default=25,
+                        help="short runs of each program for the start-up figure")
     parser.add_argument("--xvfb", action="store_true",
                         help="without a DISPLAY, run under a virtual X server of its own")
     args = parser.parse_args()
@@ -106,6 +125,9 @@ def main():
             scripts[name] = os.path.join(work, name + ".keys")
             with open(scripts[name], "w") as f:
                 f.write(key_script(args.seconds, playing))
+        scripts["start"] = os.path.join(work, "start.keys")
+        with open(scripts["start"], "w") as f:
+            f.write(f"varnesk-keys 1\nclock 5000\nend {TICKS_PER_S // 2}\n")
 
         cases = [("minimal", 1, None), ("game", 1, "title"), ("game", 1, "playing"),
                  ("minimal", 3, None), ("game", 3, "title")]
@@ -120,6 +142,13 @@ def main():
                     command = [args.game, "--nosound", "--scale", str(scale),
                                "--playdemo", scripts[script]]
                 results[case].append(run(command, work, env))
+        starts = {"game": [], "minimal": []}
+        for _ in range(args.starts):
+            starts["game"].append(first_frame_ms(
+                [args.game, "--nosound", "--scale", "1", "--playdemo", scripts["start"]],
+                work, env))
+            starts["minimal"].append(first_frame_ms(
+                [args.minimal, "--scale", "1", "--seconds", "1"], work, env))
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -154,9 +183,8 @@ def main():
     line("peak RSS scale 1 (MiB)", g, m, "", "<= 40 MiB", g <= 40.0)
     g3, m3 = median(("game", 3, "title"), "rss_mib"), median(("minimal", 3, None), "rss_mib")
     line("peak RSS scale 3 (MiB)", g3, m3, "", "", None)
-    g = median(("game", 1, "title"), "first_frame_ms")
-    m = median(("minimal", 1, None), "first_frame_ms")
-    line("start to 1st frame (ms)", g, m, "", "<= minimal", g <= m)
+    g, m = statistics.median(starts["game"]), statistics.median(starts["minimal"])
+    line("start to 1st frame (ms)", g, m, "", f"<= minimal ({args.starts} starts each)", g <= m)
     print(f"window benchmark: {sum(verdicts)} of {len(verdicts)} goals met")
     return 0
 

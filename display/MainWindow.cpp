@@ -89,6 +89,9 @@ protected:
             painter.fillRect(part, Qt::black);
         }
         presenter.paint(painter, field.topLeft(), event->rect());
+        if (presenter.hasFrame() && event->region().intersects(field)) {
+            window_.framePainted();
+        }
     }
 
     void resizeEvent(QResizeEvent*) override { window_.layoutButtons(); }
@@ -102,7 +105,8 @@ MainWindow::MainWindow(const QString& title, QWidget* parent)
 {
     setWindowTitle(title);
     // The icon's picture is decoded after the first frame is on screen.
-    QTimer::singleShot(0, this, [this] { setWindowIcon(lifeBuoyIcon()); });
+    connect(this, &MainWindow::startupOver, this, [this] { setWindowIcon(lifeBuoyIcon()); });
+    QTimer::singleShot(1000, this, &MainWindow::endStartup);
     client_ = new ClientArea(*this);
     setCentralWidget(client_);
     buildMenu();
@@ -164,10 +168,29 @@ void MainWindow::repaintPlayfield(bool frameDrawn)
         frameDrawn = true;
     }
     if (frameDrawn && presenter_.convert(frameBuffer_)) {
+        // Until the window is exposed this paints nothing; its first paint shows the frame.
+        framePending_ = true;
         client_->repaint(playfieldRect());
-        if (stats_ != nullptr) {
-            stats_->framePresented();
-        }
+    }
+}
+
+void MainWindow::framePainted()
+{
+    if (framePending_ && stats_ != nullptr) {
+        stats_->framePresented();
+    }
+    framePending_ = false;
+    if (!startupOver_) {
+        // Queued, so the paint reaches the screen before that work starts.
+        QTimer::singleShot(0, this, &MainWindow::endStartup);
+    }
+}
+
+void MainWindow::endStartup()
+{
+    if (!startupOver_) {
+        startupOver_ = true;
+        emit startupOver();
     }
 }
 

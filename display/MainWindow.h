@@ -52,7 +52,7 @@ public:
     void toggleFullScreen();
     // The largest whole scale at which playfield and panel fit into a client area.
     static int fitScale(QSize clientSize);
-    // Counts every frame put on screen from now on; the caller keeps it.
+    // Counts every frame painted on screen from now on; the caller keeps it.
     void setFrameStats(FrameStats* stats) { stats_ = stats; }
 
     // The last command of the menu or the panel, 0 when none; the slot is emptied.
@@ -80,6 +80,10 @@ public:
 signals:
     // The scale of a normal window was changed by its keys.
     void scaleChanged(int scale);
+    // Once, after the first frame is painted on screen, or a second after the window was
+    // made when none is (a window that starts hidden): the time for work the first frame
+    // need not wait for.
+    void startupOver();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -88,6 +92,8 @@ protected:
 private:
     class ClientArea;
     void buildMenu();
+    void framePainted();
+    void endStartup();
     void layoutButtons();
     void fitWindowToScale();
 
@@ -100,4 +106,7 @@ private:
     QPoint layoutOrigin_{0, 0};
     int command_ = 0;
     bool closed_ = false;
+    // A frame converted but not yet painted: the next paint of the playfield counts it.
+    bool framePending_ = false;
+    bool startupOver_ = false;
 };

@@ -1,6 +1,7 @@
 #include "display/MainWindow.h"
 
 #include "app/DesktopProgram.h"
+#include "display/FrameStats.h"
 #include "display/PanelButton.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QElapsedTimer>
 #include <QPaintEvent>
 
 namespace {
@@ -274,6 +276,49 @@ TEST_F(GameWindow, RepaintsOnlyThePlayfieldAndOnlyAfterADrawnTickOrAPaletteChang
         }
     }
     client->removeEventFilter(&counter);
+}
+
+// A frame counts once it is painted, not when it is handed over: a window not yet on screen
+// shows nothing, and its first paint shows the frame waiting. The start-up ends once, after
+// that first paint.
+TEST_F(GameWindow, CountsFramesAsPaintedAndEndsTheStartUpAfterTheFirst)
+{
+    FrameStats stats;
+    window.setFrameStats(&stats);
+    int startupOvers = 0;
+    QObject::connect(&window, &MainWindow::startupOver, [&startupOvers] { ++startupOvers; });
+    drawPattern(window.frameBuffer());
+    window.present();
+    EXPECT_EQ(stats.frames(), 0u) << "not on screen yet";
+    EXPECT_EQ(startupOvers, 0);
+
+    window.show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stats.frames(), 1u) << "the first paint shows the waiting frame";
+    EXPECT_EQ(startupOvers, 1);
+
+    window.present(false);
+    window.clientArea()->repaint();
+    EXPECT_EQ(stats.frames(), 1u) << "a repaint without a new frame is no frame";
+    drawPattern(window.frameBuffer());
+    window.present();
+    EXPECT_EQ(stats.frames(), 2u);
+    EXPECT_EQ(startupOvers, 1) << "once";
+}
+
+TEST(MainWindowStartup, EndsAfterASecondWhenNoFrameIsPainted)
+{
+    MainWindow hidden;
+    int startupOvers = 0;
+    QObject::connect(&hidden, &MainWindow::startupOver, [&startupOvers] { ++startupOvers; });
+    QElapsedTimer clock;
+    clock.start();
+    while (startupOvers == 0 && clock.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    EXPECT_EQ(startupOvers, 1);
+    EXPECT_GE(clock.elapsed(), 900);
 }
 
 } // namespace
