@@ -4,6 +4,7 @@
 #include "display/FrameBuffer.h"
 #include "game/Dog.h"
 #include "game/GameContext.h"
+#include "game/GamePictures.h"
 #include "game/HomeTarget.h"
 #include "game/Lanes.h"
 #include "game/Player.h"
@@ -95,26 +96,18 @@ GameWorld::GameWorld(GameContext& worldContext)
 
 void GameWorld::loadImages()
 {
-    const std::array<std::pair<ImageSet*, int>, 7> sets = {{
-        {&context.DigitImages, Resource::kDigits},
-        {&context.RoadImages, Resource::kRoad},
-        {&context.RiverImages, Resource::kRiver},
-        {&context.ScreenImages, Resource::kScreens},
-        {&context.CardImages, Resource::kCards},
-        {&context.PlayerImages, Resource::kPlayer},
-        {&context.DogImages, Resource::kDog},
-    }};
     // The pictures are the program's own and never change, so a later game takes them as
     // the first one decoded them, put back as a fresh load leaves a set: its last frame
     // selected. Only the narrowed collision boxes differ, and those are set again below.
     if (context.imagesLoaded) {
-        for (const auto& [set, id] : sets) {
-            set->select(set->count() - 1);
+        for (const PictureSlot& slot : pictureSlots()) {
+            ImageSet& set = context.*slot.set;
+            set.select(set.count() - 1);
         }
         return;
     }
-    for (const auto& [set, id] : sets) {
-        set->loadResource(id);
+    for (const PictureSlot& slot : pictureSlots()) {
+        (context.*slot.set).loadResource(slot.resource);
     }
     context.imagesLoaded = true;
 }

@@ -5,6 +5,22 @@
 #include <cstdint>
 #include <utility>
 
+ImageSet::ImageSet(ImageSet&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+ImageSet& ImageSet::operator=(ImageSet&& other) noexcept
+{
+    if (this != &other) {
+        frames_ = std::move(other.frames_);
+        current_ = other.current_;
+        currentIndex_ = other.currentIndex_;
+        other.clear();
+    }
+    return *this;
+}
+
 ImageSet::~ImageSet()
 {
     clear();

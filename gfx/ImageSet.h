@@ -17,6 +17,9 @@ public:
     ImageSet() = default;
     ImageSet(const ImageSet&) = delete;
     ImageSet& operator=(const ImageSet&) = delete;
+    // The frames move with their selection; the set moved from is left empty.
+    ImageSet(ImageSet&& other) noexcept;
+    ImageSet& operator=(ImageSet&& other) noexcept;
     ~ImageSet();
 
     void clear();
