@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QFontMetrics>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 QString shownCaption(const QString& caption)
@@ -48,16 +51,43 @@ void PanelButton::fitCaption()
 {
     constexpr int kMargin = 8;
     constexpr qreal kSmallestPoints = 6.0;
+    constexpr qreal kStep = 0.5;
     QFont shown = QApplication::font(this);
     if (shown.pointSizeF() <= 0) {
         return; // a font sized in pixels is left as the desktop gives it
     }
-    shown.setPointSizeF(shown.pointSizeF() * scale_);
-    while (shown.pointSizeF() > kSmallestPoints * scale_ &&
-           QFontMetrics(shown).boundingRect(QRect(), 0, text()).width() >
-               width() - kMargin * scale_) {
-        shown.setPointSizeF(shown.pointSizeF() - 0.5);
+    // The caption gets the largest size, in half points down from the desktop's, that fits
+    // the button, else the smallest size tried. Each size measured costs a font of its own,
+    // so the search starts where the width at the full size says, and walks from there.
+    const qreal largest = shown.pointSizeF() * scale_;
+    const int room = width() - kMargin * scale_;
+    const auto last = static_cast<int>(std::ceil((largest - kSmallestPoints * scale_) / kStep));
+    const auto points = [largest](int step) { return largest - step * kStep; };
+    const auto fits = [&](int step) {
+        if (step >= last) {
+            return true;
+        }
+        shown.setPointSizeF(points(step));
+        return QFontMetrics(shown).boundingRect(QRect(), 0, text()).width() <= room;
+    };
+    int step = 0;
+    if (last > 0) {
+        shown.setPointSizeF(largest);
+        const int full = QFontMetrics(shown).boundingRect(QRect(), 0, text()).width();
+        if (full > room) {
+            const qreal guess = full > 0 ? largest * room / full : largest;
+            step = std::clamp(static_cast<int>(std::ceil((largest - guess) / kStep)), 1, last);
+            if (fits(step)) {
+                while (step > 1 && fits(step - 1)) {
+                    --step;
+                }
+            } else {
+                while (!fits(++step)) {
+                }
+            }
+        }
     }
+    shown.setPointSizeF(points(step));
     setFont(shown);
 }
 

@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QPaintEvent>
 
 namespace {
@@ -125,6 +128,37 @@ TEST(PanelButton, CaptionOfFiftyCharactersDoesNotFit)
     const QString fits(49, 'a');
     EXPECT_EQ(PanelButton(fits, 1, 0, 0, 10, 10).text(), fits);
     EXPECT_EQ(PanelButton(QString(50, 'a'), 1, 0, 0, 10, 10).text(), "caption to long");
+}
+
+// The size a caption gets is the first, from the desktop's size down in half points, at
+// which it fits the button less its margins; the scan stops at 6 points times the scale.
+qreal firstSizeThatFits(const QString& caption, int width, int scale)
+{
+    QFont font = QApplication::font("QPushButton");
+    font.setPointSizeF(font.pointSizeF() * scale);
+    while (font.pointSizeF() > 6.0 * scale &&
+           QFontMetrics(font).boundingRect(QRect(), 0, caption).width() > width - 8 * scale) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    return font.pointSizeF();
+}
+
+TEST(PanelButton, CaptionGetsTheLargestHalfPointSizeThatFits)
+{
+    const char* captions[] = {"Spelregler", "www.example.com", "Registrera\nhigh-score",
+                              "www.a-rather-long-host-name.example.org", "W", ""};
+    for (const char* caption : captions) {
+        for (int width : {101, 60, 24}) {
+            for (int scale : {1, 2, 3}) {
+                SCOPED_TRACE(std::string(caption) + " in " + std::to_string(width) + " at " +
+                             std::to_string(scale));
+                PanelButton button(QString::fromUtf8(caption), 1, 0, 0, width, 30);
+                button.place(QPoint(0, 0), scale);
+                EXPECT_EQ(button.font().pointSizeF(),
+                          firstSizeThatFits(QString::fromUtf8(caption), width * scale, scale));
+            }
+        }
+    }
 }
 
 TEST_F(GameWindow, OnlyTheLaterOfTwoCommandsIsTaken)
