@@ -6,6 +6,7 @@
 #include "app/FileText.h"
 #include "app/GameDriver.h"
 #include "app/GamepadSource.h"
+#include "app/HeadStart.h"
 #include "app/KeyScript.h"
 #include "app/MainLoop.h"
 #include "app/MergedKeys.h"
@@ -62,7 +63,7 @@ void createPanelButtons(MainWindow& window, const QString& webHostName)
     }
 }
 
-int runDesktop(const CommandLineOptions& options)
+int runDesktop(const CommandLineOptions& options, HeadStart& headStart)
 {
     // What a replay needs is read first, so a bad file ends the program before any window.
     std::string text;
@@ -119,7 +120,6 @@ int runDesktop(const CommandLineOptions& options)
     const StartupSettings startup = readStartupSettings(settings, state);
 
     MainWindow window(QStringLiteral("Varnesk Rescue"));
-    createPanelButtons(window, online.webHost);
     applyDisplaySettings(window, settings, options.scale);
     std::unique_ptr<FrameStats> frameStats;
     if (!options.frameStatsPath.empty()) {
@@ -127,6 +127,8 @@ int runDesktop(const CommandLineOptions& options)
         window.setFrameStats(frameStats.get());
     }
     window.show();
+    // The panel is made while the window system maps the window; the first paint has it.
+    createPanelButtons(window, online.webHost);
 
     // Where the game's clock readings and keys come from: the real ones, a recorded demo or
     // a key script replayed at the real pace, and any of them taped while it is read.
@@ -180,6 +182,7 @@ int runDesktop(const CommandLineOptions& options)
     std::string problem;
     {
         GameContext context(source.clock(), source.keys(), *sound, window.frameBuffer());
+        headStart.takePictures().moveInto(context);
         GameDriver driver(context);
         state.infoTextIndex = 0;
         MainLoop loop(window, context, driver, state, settings, source);

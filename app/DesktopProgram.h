@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class HeadStart;
 class MainWindow;
 class SettingsKey;
 struct CommandLineOptions;
@@ -30,5 +31,6 @@ OnlineSettings readOnlineSettings(const SettingsKey& settings);
 // The seven buttons right of the playfield; the fifth shows the web site without scheme.
 void createPanelButtons(MainWindow& window, const QString& webHost);
 
-// Start-up, main loop and end of the desktop program. Needs the QApplication.
-int runDesktop(const CommandLineOptions& options);
+// Start-up, main loop and end of the desktop program. Needs the QApplication; takes the
+// pictures decoded ahead from the head start.
+int runDesktop(const CommandLineOptions& options, HeadStart& headStart);

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/DesktopProgram.h"
 #include "app/FileArguments.h"
+#include "app/HeadStart.h"
 #include "app/HeadlessRun.h"
 
 #include <cstdlib>
@@ -98,12 +99,19 @@ int main(int argc, char** argv)
     // On a high-density screen the playfield grows by whole pixels only, never blurred.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    // The menu bar is the window's own, part of its look; it never asks the desktop for a
+    // global one.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    HeadStart headStart;
     qtHandler = qInstallMessageHandler(holdStartupMessage);
     QApplication application(argc, argv);
+    headStart.applicationStarted();
     releaseStartupMessages();
     QApplication::setApplicationName("VarneskRescue");
     QApplication::setOrganizationName("kelvara");
     // The app id a Wayland compositor matches with the installed .desktop file.
     QGuiApplication::setDesktopFileName(QStringLiteral("se.kelvara.VarneskRescue"));
-    return runDesktop(options);
+    const int status = runDesktop(options, headStart);
+    headStart.finish();
+    return status;
 }

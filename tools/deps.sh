@@ -3,7 +3,7 @@
 
 varnesk_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
     libopenal-dev libopenal1
     libsdl2-dev libsdl2-2.0-0
     scdoc

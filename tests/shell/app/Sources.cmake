@@ -1,6 +1,7 @@
 list(APPEND SHELL_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DesktopControlsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GamepadSourceTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HeadStartTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InfoDialogTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainLoopTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QtKeyStateTest.cpp

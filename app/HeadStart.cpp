@@ -1,0 +1,113 @@
+#include "app/HeadStart.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include <QDBusConnection>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QString>
+#include <QStringList>
+
+#include <dlfcn.h>
+#include <fontconfig/fontconfig.h>
+
+namespace {
+
+bool isSet(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+bool equals(const char* variable, const char* wanted)
+{
+    const char* value = std::getenv(variable);
+    return value != nullptr && std::strcmp(value, wanted) == 0;
+}
+
+// Whether Qt will start its X11 platform: asked for, or the default on an X display outside
+// a Wayland session.
+bool startsX11Platform()
+{
+    if (isSet("QT_QPA_PLATFORM")) {
+        return equals("QT_QPA_PLATFORM", "xcb");
+    }
+    return isSet("DISPLAY") && !equals("XDG_SESSION_TYPE", "wayland");
+}
+
+// Opened and kept: when Qt opens the same file, the loader has it already. A library that
+// is not there is Qt's to report, not this.
+void preload(const QString& path)
+{
+    (void)dlopen(QFile::encodeName(path).constData(), RTLD_NOW);
+}
+
+void join(std::thread& thread)
+{
+    if (thread.joinable()) {
+        thread.join();
+    }
+}
+
+} // namespace
+
+HeadStart::HeadStart()
+    : pictures_(std::async(std::launch::async, [] {
+        DecodedPictures pictures;
+        pictures.decode();
+        return pictures;
+    }))
+{
+    const bool x11 = startsX11Platform();
+    // Asked here, before any other thread reads Qt's configuration.
+    const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    beforeApplication_ = std::thread([x11, plugins] {
+        if (x11) {
+            preload(plugins + QStringLiteral("/platforms/libqxcb.so"));
+            preload(QStringLiteral("libXcursor.so.1"));
+        }
+        FcInit();
+        // The input methods Qt starts with the platform, and the image readers the menu
+        // bar's style asks for its icon.
+        for (const char* folder : {"/platforminputcontexts", "/imageformats"}) {
+            const QDir dir(plugins + QLatin1String(folder));
+            for (const QString& name : dir.entryList({QStringLiteral("*.so")}, QDir::Files)) {
+                preload(dir.filePath(name));
+            }
+        }
+    });
+}
+
+HeadStart::~HeadStart()
+{
+    finish();
+}
+
+void HeadStart::applicationStarted()
+{
+    // Qt reads the font configuration itself unless it is there by then.
+    join(beforeApplication_);
+    if (!withApplication_.joinable()) {
+        withApplication_ = std::thread([] {
+            (void)QFontDatabase::families();
+            (void)QDBusConnection::sessionBus();
+        });
+    }
+}
+
+DecodedPictures HeadStart::takePictures()
+{
+    return pictures_.valid() ? pictures_.get() : DecodedPictures();
+}
+
+void HeadStart::finish()
+{
+    join(beforeApplication_);
+    join(withApplication_);
+    if (pictures_.valid()) {
+        pictures_.wait();
+    }
+}
