@@ -10,12 +10,12 @@
 #include <string>
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QMenu>
-#include <QMenuBar>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPaintEvent>
 
 namespace {
@@ -145,8 +145,12 @@ qreal firstSizeThatFits(const QString& caption, int width, int scale)
 
 TEST(PanelButton, CaptionGetsTheLargestHalfPointSizeThatFits)
 {
-    const char* captions[] = {"Spelregler", "www.example.com", "Registrera\nhigh-score",
-                              "www.a-rather-long-host-name.example.org", "W", ""};
+    const char* captions[] = {"Spelregler",
+                              "www.example.com",
+                              "Registrera\nhigh-score",
+                              "www.a-rather-long-host-name.example.org",
+                              "W",
+                              ""};
     for (const char* caption : captions) {
         for (int width : {101, 60, 24}) {
             for (int scale : {1, 2, 3}) {
