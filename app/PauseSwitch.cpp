@@ -10,7 +10,6 @@
 PauseSwitch::PauseSwitch(MainWindow& window, PauseControl& pause)
     : window_(window)
     , pause_(pause)
-    , banner_(new PauseBanner(window))
 {
     window.installEventFilter(this);
     // The whole program going to the background, not the game window giving way to one of
@@ -22,14 +21,12 @@ PauseSwitch::PauseSwitch(MainWindow& window, PauseControl& pause)
                 }
             });
     pause_.changed = [this](bool paused) {
-        if (banner_ != nullptr) {
-            banner_->setShown(paused);
-        }
+        showBanner(paused);
         if (releaseKeys) {
             releaseKeys();
         }
     };
-    banner_->setShown(pause_.isPaused());
+    showBanner(pause_.isPaused());
 }
 
 PauseSwitch::~PauseSwitch()
@@ -55,6 +52,17 @@ void PauseSwitch::setPaused(bool paused)
 bool PauseSwitch::isPaused() const
 {
     return pause_.isPaused();
+}
+
+void PauseSwitch::showBanner(bool shown)
+{
+    if (banner_ == nullptr) {
+        if (!shown) {
+            return;
+        }
+        banner_ = new PauseBanner(window_);
+    }
+    banner_->setShown(shown);
 }
 
 bool PauseSwitch::isBannerShown() const

@@ -35,9 +35,11 @@ protected:
 
 private:
     void becameInactive();
+    void showBanner(bool shown);
 
     MainWindow& window_;
     PauseControl& pause_;
     // The window's child; it goes with the switch unless the window went first.
+    // Made at the first pause: its style sheet costs the start of the window time.
     QPointer<PauseBanner> banner_;
 };
