@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
+#include <utility>
 
 #include <QDBusConnection>
 #include <QDir>
@@ -45,6 +47,29 @@ void preload(const QString& path)
     (void)dlopen(QFile::encodeName(path).constData(), RTLD_NOW);
 }
 
+// A thread that cannot start leaves its work to Qt and the game, which then do it themselves.
+template <typename Work> std::thread startThread(Work&& work)
+{
+    try {
+        return std::thread(std::forward<Work>(work));
+    } catch (const std::system_error&) {
+        return {};
+    }
+}
+
+std::future<DecodedPictures> decodeAhead()
+{
+    try {
+        return std::async(std::launch::async, [] {
+            DecodedPictures pictures;
+            pictures.decode();
+            return pictures;
+        });
+    } catch (const std::system_error&) {
+        return {};
+    }
+}
+
 void join(std::thread& thread)
 {
     if (thread.joinable()) {
@@ -55,16 +80,12 @@ void join(std::thread& thread)
 } // namespace
 
 HeadStart::HeadStart()
-    : pictures_(std::async(std::launch::async, [] {
-        DecodedPictures pictures;
-        pictures.decode();
-        return pictures;
-    }))
+    : pictures_(decodeAhead())
 {
     const bool x11 = startsX11Platform();
     // Asked here, before any other thread reads Qt's configuration.
     const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
-    beforeApplication_ = std::thread([x11, plugins] {
+    beforeApplication_ = startThread([x11, plugins] {
         if (x11) {
             preload(plugins + QStringLiteral("/platforms/libqxcb.so"));
             preload(QStringLiteral("libXcursor.so.1"));
@@ -91,7 +112,7 @@ void HeadStart::applicationStarted()
     // Qt reads the font configuration itself unless it is there by then.
     join(beforeApplication_);
     if (!withApplication_.joinable()) {
-        withApplication_ = std::thread([] {
+        withApplication_ = startThread([] {
             (void)QFontDatabase::families();
             (void)QDBusConnection::sessionBus();
         });
