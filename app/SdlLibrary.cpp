@@ -6,23 +6,14 @@
 
 #include <SDL.h>
 
-#include <dlfcn.h>
+#include "base/RuntimeLibrary.h"
 
 namespace {
 
-void* sdlLibrary()
+const RuntimeLibrary& sdl()
 {
-    static void* const library = [] {
-        void* handle = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        return handle != nullptr ? handle : dlopen("libSDL2.so", RTLD_NOW | RTLD_LOCAL);
-    }();
+    static const RuntimeLibrary library{"libSDL2-2.0.so.0", "libSDL2.so"};
     return library;
-}
-
-template <typename Function> Function sdlFunction(const char* name)
-{
-    void* library = sdlLibrary();
-    return library != nullptr ? reinterpret_cast<Function>(dlsym(library, name)) : nullptr;
 }
 
 } // namespace
@@ -31,146 +22,122 @@ extern "C" {
 
 DECLSPEC int SDLCALL SDL_InitSubSystem(Uint32 flags)
 {
-    static const auto forward = sdlFunction<int(SDLCALL*)(Uint32 flags)>("SDL_InitSubSystem");
+    static const auto forward = sdl().function<decltype(&SDL_InitSubSystem)>("SDL_InitSubSystem");
     return forward != nullptr ? forward(flags) : -1;
 }
 
 DECLSPEC void SDLCALL SDL_QuitSubSystem(Uint32 flags)
 {
-    static const auto forward = sdlFunction<void(SDLCALL*)(Uint32 flags)>("SDL_QuitSubSystem");
-    if (forward != nullptr) {
-        forward(flags);
-    }
+    static const auto forward = sdl().function<decltype(&SDL_QuitSubSystem)>("SDL_QuitSubSystem");
+    return callOrZero(forward, flags);
 }
 
 DECLSPEC Uint32 SDLCALL SDL_WasInit(Uint32 flags)
 {
-    static const auto forward = sdlFunction<Uint32(SDLCALL*)(Uint32 flags)>("SDL_WasInit");
-    using Result = Uint32;
-    return forward != nullptr ? forward(flags) : Result{};
+    static const auto forward = sdl().function<decltype(&SDL_WasInit)>("SDL_WasInit");
+    return callOrZero(forward, flags);
 }
 
 DECLSPEC const char* SDLCALL SDL_GetError(void)
 {
-    static const auto forward = sdlFunction<const char*(SDLCALL*)(void)>("SDL_GetError");
+    static const auto forward = sdl().function<decltype(&SDL_GetError)>("SDL_GetError");
     return forward != nullptr ? forward() : "SDL is not installed";
 }
 
 DECLSPEC SDL_bool SDLCALL SDL_SetHint(const char* name, const char* value)
 {
-    static const auto forward =
-        sdlFunction<SDL_bool(SDLCALL*)(const char* name, const char* value)>("SDL_SetHint");
-    using Result = SDL_bool;
-    return forward != nullptr ? forward(name, value) : Result{};
+    static const auto forward = sdl().function<decltype(&SDL_SetHint)>("SDL_SetHint");
+    return callOrZero(forward, name, value);
 }
 
 DECLSPEC int SDLCALL SDL_PollEvent(SDL_Event* event)
 {
-    static const auto forward = sdlFunction<int(SDLCALL*)(SDL_Event * event)>("SDL_PollEvent");
-    using Result = int;
-    return forward != nullptr ? forward(event) : Result{};
+    static const auto forward = sdl().function<decltype(&SDL_PollEvent)>("SDL_PollEvent");
+    return callOrZero(forward, event);
 }
 
 DECLSPEC SDL_JoystickID SDLCALL SDL_JoystickGetDeviceInstanceID(int device_index)
 {
-    static const auto forward =
-        sdlFunction<SDL_JoystickID(SDLCALL*)(int device_index)>("SDL_JoystickGetDeviceInstanceID");
-    using Result = SDL_JoystickID;
-    return forward != nullptr ? forward(device_index) : Result{};
+    static const auto forward = sdl().function<decltype(&SDL_JoystickGetDeviceInstanceID)>(
+        "SDL_JoystickGetDeviceInstanceID");
+    return callOrZero(forward, device_index);
 }
 
 DECLSPEC SDL_Joystick* SDLCALL SDL_JoystickFromInstanceID(SDL_JoystickID instance_id)
 {
-    static const auto forward = sdlFunction<SDL_Joystick*(SDLCALL*)(SDL_JoystickID instance_id)>(
-        "SDL_JoystickFromInstanceID");
-    using Result = SDL_Joystick*;
-    return forward != nullptr ? forward(instance_id) : Result{};
+    static const auto forward =
+        sdl().function<decltype(&SDL_JoystickFromInstanceID)>("SDL_JoystickFromInstanceID");
+    return callOrZero(forward, instance_id);
 }
 
 DECLSPEC int SDLCALL SDL_JoystickAttachVirtual(SDL_JoystickType type, int naxes, int nbuttons,
                                                int nhats)
 {
     static const auto forward =
-        sdlFunction<int(SDLCALL*)(SDL_JoystickType type, int naxes, int nbuttons, int nhats)>(
-            "SDL_JoystickAttachVirtual");
-    using Result = int;
-    return forward != nullptr ? forward(type, naxes, nbuttons, nhats) : Result{};
+        sdl().function<decltype(&SDL_JoystickAttachVirtual)>("SDL_JoystickAttachVirtual");
+    return callOrZero(forward, type, naxes, nbuttons, nhats);
 }
 
 DECLSPEC int SDLCALL SDL_JoystickDetachVirtual(int device_index)
 {
     static const auto forward =
-        sdlFunction<int(SDLCALL*)(int device_index)>("SDL_JoystickDetachVirtual");
-    using Result = int;
-    return forward != nullptr ? forward(device_index) : Result{};
+        sdl().function<decltype(&SDL_JoystickDetachVirtual)>("SDL_JoystickDetachVirtual");
+    return callOrZero(forward, device_index);
 }
 
 DECLSPEC int SDLCALL SDL_JoystickSetVirtualAxis(SDL_Joystick* joystick, int axis, Sint16 value)
 {
     static const auto forward =
-        sdlFunction<int(SDLCALL*)(SDL_Joystick * joystick, int axis, Sint16 value)>(
-            "SDL_JoystickSetVirtualAxis");
-    using Result = int;
-    return forward != nullptr ? forward(joystick, axis, value) : Result{};
+        sdl().function<decltype(&SDL_JoystickSetVirtualAxis)>("SDL_JoystickSetVirtualAxis");
+    return callOrZero(forward, joystick, axis, value);
 }
 
 DECLSPEC int SDLCALL SDL_JoystickSetVirtualButton(SDL_Joystick* joystick, int button, Uint8 value)
 {
     static const auto forward =
-        sdlFunction<int(SDLCALL*)(SDL_Joystick * joystick, int button, Uint8 value)>(
-            "SDL_JoystickSetVirtualButton");
-    using Result = int;
-    return forward != nullptr ? forward(joystick, button, value) : Result{};
+        sdl().function<decltype(&SDL_JoystickSetVirtualButton)>("SDL_JoystickSetVirtualButton");
+    return callOrZero(forward, joystick, button, value);
 }
 
 DECLSPEC SDL_JoystickID SDLCALL SDL_JoystickInstanceID(SDL_Joystick* joystick)
 {
     static const auto forward =
-        sdlFunction<SDL_JoystickID(SDLCALL*)(SDL_Joystick * joystick)>("SDL_JoystickInstanceID");
-    using Result = SDL_JoystickID;
-    return forward != nullptr ? forward(joystick) : Result{};
+        sdl().function<decltype(&SDL_JoystickInstanceID)>("SDL_JoystickInstanceID");
+    return callOrZero(forward, joystick);
 }
 
 DECLSPEC void SDLCALL SDL_JoystickUpdate(void)
 {
-    static const auto forward = sdlFunction<void(SDLCALL*)(void)>("SDL_JoystickUpdate");
-    if (forward != nullptr) {
-        forward();
-    }
+    static const auto forward = sdl().function<decltype(&SDL_JoystickUpdate)>("SDL_JoystickUpdate");
+    return callOrZero(forward);
 }
 
 DECLSPEC SDL_GameController* SDLCALL SDL_GameControllerOpen(int joystick_index)
 {
     static const auto forward =
-        sdlFunction<SDL_GameController*(SDLCALL*)(int joystick_index)>("SDL_GameControllerOpen");
-    using Result = SDL_GameController*;
-    return forward != nullptr ? forward(joystick_index) : Result{};
+        sdl().function<decltype(&SDL_GameControllerOpen)>("SDL_GameControllerOpen");
+    return callOrZero(forward, joystick_index);
 }
 
 DECLSPEC SDL_Joystick* SDLCALL SDL_GameControllerGetJoystick(SDL_GameController* gamecontroller)
 {
     static const auto forward =
-        sdlFunction<SDL_Joystick*(SDLCALL*)(SDL_GameController * gamecontroller)>(
-            "SDL_GameControllerGetJoystick");
-    using Result = SDL_Joystick*;
-    return forward != nullptr ? forward(gamecontroller) : Result{};
+        sdl().function<decltype(&SDL_GameControllerGetJoystick)>("SDL_GameControllerGetJoystick");
+    return callOrZero(forward, gamecontroller);
 }
 
 DECLSPEC const char* SDLCALL SDL_GameControllerGetStringForButton(SDL_GameControllerButton button)
 {
-    static const auto forward = sdlFunction<const char*(SDLCALL*)(SDL_GameControllerButton button)>(
+    static const auto forward = sdl().function<decltype(&SDL_GameControllerGetStringForButton)>(
         "SDL_GameControllerGetStringForButton");
-    using Result = const char*;
-    return forward != nullptr ? forward(button) : Result{};
+    return callOrZero(forward, button);
 }
 
 DECLSPEC void SDLCALL SDL_GameControllerClose(SDL_GameController* gamecontroller)
 {
     static const auto forward =
-        sdlFunction<void(SDLCALL*)(SDL_GameController * gamecontroller)>("SDL_GameControllerClose");
-    if (forward != nullptr) {
-        forward(gamecontroller);
-    }
+        sdl().function<decltype(&SDL_GameControllerClose)>("SDL_GameControllerClose");
+    return callOrZero(forward, gamecontroller);
 }
 
 } // extern "C"
