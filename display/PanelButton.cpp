@@ -63,17 +63,14 @@ void PanelButton::fitCaption()
     const int room = width() - kMargin * scale_;
     const auto last = static_cast<int>(std::ceil((largest - kSmallestPoints * scale_) / kStep));
     const auto points = [largest](int step) { return largest - step * kStep; };
-    const auto fits = [&](int step) {
-        if (step >= last) {
-            return true;
-        }
+    const auto widthAt = [&](int step) {
         shown.setPointSizeF(points(step));
-        return QFontMetrics(shown).boundingRect(QRect(), 0, text()).width() <= room;
+        return QFontMetrics(shown).boundingRect(QRect(), 0, text()).width();
     };
+    const auto fits = [&](int step) { return step >= last || widthAt(step) <= room; };
     int step = 0;
     if (last > 0) {
-        shown.setPointSizeF(largest);
-        const int full = QFontMetrics(shown).boundingRect(QRect(), 0, text()).width();
+        const int full = widthAt(0);
         if (full > room) {
             const qreal guess = full > 0 ? largest * room / full : largest;
             step = std::clamp(static_cast<int>(std::ceil((largest - guess) / kStep)), 1, last);
