@@ -46,19 +46,25 @@ def key_script(seconds, playing):
     return "\n".join(lines) + "\n"
 
 
-def run(command, work, env):
+def run_with_stats(command, work, env):
+    """Runs a program with --frame-stats: its figures, its resource use and when it started."""
     stats = os.path.join(work, "stats.txt")
     if os.path.exists(stats):
         os.remove(stats)
+    start = time.monotonic_ns()
     process = subprocess.Popen(command + ["--frame-stats", stats], env=env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     _, status, usage = os.wait4(process.pid, 0)
-    process.returncode = os.waitstatus_to_exitcode(status)
+    returncode = os.waitstatus_to_exitcode(status)
     errors = process.stderr.read().decode(errors="replace")
     process.stderr.close()
-    if process.returncode != 0 or not os.path.exists(stats):
-        raise RuntimeError(f"{command[0]} failed ({process.returncode}): {errors.strip()}")
-    s = read_stats(stats)
+    if returncode != 0 or not os.path.exists(stats):
+        raise RuntimeError(f"{command[0]} failed ({returncode}): {errors.strip()}")
+    return read_stats(stats), usage, start
+
+
+def run(command, work, env):
+    s, usage, _ = run_with_stats(command, work, env)
     frames = s["end_frames"] - s["warm_frames"]
     cpu_us = s["end_cpu_us"] - s["warm_cpu_us"]
     wall_ns = s["end_time_ns"] - s["warm_time_ns"]
@@ -74,19 +80,10 @@ def run(command, work, env):
 
 def first_frame_ms(command, work, env):
     """Milliseconds from starting the program to its first frame painted."""
-    stats = os.path.join(work, "start.txt")
-    if os.path.exists(stats):
-        os.remove(stats)
-    start = time.monotonic_ns()
-    finished = subprocess.run(command + ["--frame-stats", stats], env=env,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    if finished.returncode != 0 or not os.path.exists(stats):
-        raise RuntimeError(f"{command[0]} failed ({finished.returncode}): "
-                           f"{finished.stderr.decode(errors='replace').strip()}")
-    first = read_stats(stats)["first_frame_ns"]
-    if first < 0:
+    s, _, start = run_with_stats(command, work, env)
+    if s["first_frame_ns"] < 0:
         raise RuntimeError(f"{command[0]} painted no frame")
-    return (first - start) / 1e6
+    return (s["first_frame_ns"] - start) / 1e6
 
 
 def main():
