@@ -1,7 +1,6 @@
 #include "app/DisplaySettings.h"
 
 #include "app/SettingsKey.h"
-#include "display/FrameBuffer.h"
 #include "display/MainWindow.h"
 
 #include <algorithm>
@@ -25,14 +24,7 @@ QSize windowExtra(const MainWindow& window)
 
 int firstRunScale(QSize available, QSize extra)
 {
-    const QSize field(FrameBuffer::kWidth + MainWindow::kPanelWidth, FrameBuffer::kHeight);
-    for (int scale = MainWindow::kMaxScale; scale > MainWindow::kMinScale; --scale) {
-        const QSize whole = field * scale + extra;
-        if (whole.width() <= available.width() && whole.height() <= available.height()) {
-            return scale;
-        }
-    }
-    return MainWindow::kMinScale;
+    return std::min(MainWindow::fitScale(available - extra), MainWindow::kMaxScale);
 }
 
 void applyDisplaySettings(MainWindow& window, SettingsKey& settings, int commandLineScale)

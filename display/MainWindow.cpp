@@ -1,6 +1,7 @@
 #include "display/MainWindow.h"
 
 #include "display/CommandTable.h"
+#include "display/FrameScaler.h"
 #include "display/FrameStats.h"
 #include "display/Palette.h"
 #include "display/PanelButton.h"
@@ -289,12 +290,8 @@ QImage MainWindow::playfieldImage() const
     }
     QImage image(frameBuffer_.pixels, frameBuffer_.width, frameBuffer_.height, frameBuffer_.width,
                  QImage::Format_Indexed8);
-    QList<QRgb> colours(Palette::kEntryCount, qRgb(0, 0, 0)); // 236 to 255: never drawn
-    for (int i = 0; i < Palette::kUsedColours; ++i) {
-        const PaletteEntry& entry = palette->entry(i);
-        colours[i] = qRgb(entry.red, entry.green, entry.blue);
-    }
-    image.setColorTable(colours);
+    const ColourTable colours = colourTable(*palette);
+    image.setColorTable(QList<QRgb>(colours.begin(), colours.end()));
     return image;
 }
 
