@@ -27,14 +27,6 @@ PanelButton::PanelButton(const QString& caption, int command, int x, int y, int 
     setFocusPolicy(Qt::NoFocus);
     setAutoDefault(false);
     setGeometry(x, y, width, height);
-    fitCaption();
-}
-
-void PanelButton::setSize(int width, int height)
-{
-    size_ = QSize(width, height);
-    resize(size_ * scale_);
-    fitCaption();
 }
 
 void PanelButton::place(QPoint origin, int scale)
@@ -86,9 +78,4 @@ void PanelButton::fitCaption()
     }
     shown.setPointSizeF(points(step));
     setFont(shown);
-}
-
-void PanelButton::moveTo(int originX, int originY)
-{
-    move(originX + position_.x(), originY + position_.y());
 }

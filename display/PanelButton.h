@@ -19,10 +19,9 @@ public:
 
     int command() const { return command_; }
     void setCommand(int command) { command_ = command; }
-    void setSize(int width, int height);
-    // Places the button at its position from the given layout origin.
-    void moveTo(int originX, int originY);
-    // The same at a whole-number scale: position, size and type grow with the playfield.
+    // Places the button at its position from the layout origin at a whole-number scale:
+    // position, size and type grow with the playfield. The caption is fitted at the first
+    // placing and whenever the scale changes.
     void place(QPoint origin, int scale);
 
 private:
@@ -32,5 +31,5 @@ private:
     int command_;
     QPoint position_;
     QSize size_;
-    int scale_ = 1;
+    int scale_ = 0; // not placed yet
 };
