@@ -5,16 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
 varnesk_install "${varnesk_packages[@]}"
-mkdir -p build
-log=build/play-build.log
-failed() {
-    cat "$log" >&2
-    echo "play.sh: the build failed; its output is above and in $log" >&2
-    exit 1
-}
-cmake --preset play >"$log" 2>&1 || failed
-if [ ! -x build/play/varnesk-rescue ]; then
-    echo "play.sh: building the game for the first time (a minute or two)"
-fi
-cmake --build --preset play -j"$(nproc)" --target varnesk-rescue >>"$log" 2>&1 || failed
+varnesk_build play varnesk-rescue build/play/varnesk-rescue
 exec ./build/play/varnesk-rescue "$@"

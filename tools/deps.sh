@@ -38,3 +38,20 @@ varnesk_install() {
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+# Configures and builds one target of a preset quietly: its output goes to build/PRESET-build.log
+# and is shown only when the build fails. The first build says it may take a while.
+varnesk_build() {
+    local preset=$1 target=$2 program=$3
+    local log=build/$preset-build.log
+    mkdir -p build
+    if [ ! -x "$program" ]; then
+        echo "${0##*/}: building $target for the first time (a minute or two)"
+    fi
+    if ! { cmake --preset "$preset" && cmake --build --preset "$preset" -j"$(nproc)" --target "$target"; } \
+        >"$log" 2>&1; then
+        cat "$log" >&2
+        echo "${0##*/}: the build failed; its output is above and in $log" >&2
+        exit 1
+    fi
+}
