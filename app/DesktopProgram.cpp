@@ -65,6 +65,13 @@ void createPanelButtons(MainWindow& window, const QString& webHostName)
 
 int runDesktop(const CommandLineOptions& options, HeadStart& headStart)
 {
+    // A bad option ends the program before it moves or writes anything.
+    if (!options.scoreHost.empty() &&
+        !isScoreHostSetting(QString::fromStdString(options.scoreHost))) {
+        std::cerr << "varnesk-rescue: --score-host wants HOST[:PORT], not " << options.scoreHost
+                  << '\n';
+        return kUsageExitCode;
+    }
     // What a replay needs is read first, so a bad file ends the program before any window.
     std::string text;
     RecordedDemo demo;
@@ -109,11 +116,6 @@ int runDesktop(const CommandLineOptions& options, HeadStart& headStart)
     const MachineIdentity identity = startService(kGameId, identityFileToUse(configRoot));
     OnlineSettings online = readOnlineSettings(settings);
     if (!options.scoreHost.empty()) {
-        if (!isScoreHostSetting(QString::fromStdString(options.scoreHost))) {
-            std::cerr << "varnesk-rescue: --score-host wants HOST[:PORT], not " << options.scoreHost
-                      << '\n';
-            return kUsageExitCode;
-        }
         useScoreService(online, QString::fromStdString(options.scoreHost));
     }
     ProgramState state;

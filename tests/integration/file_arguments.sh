@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The real program on file arguments that cannot work: an output that is the script itself
-# (by any name), an option that would take the next option as its file, and a window asked
-# for with a broken script or without any display. Each ends with one line and its exit
-# code, and the files are as they were.
+# The real program on arguments that cannot work: an output that is the script itself (by
+# any name), an option that would take the next option as its file, a window asked for with
+# a broken script or without any display, and a score host that is none. Each ends with one
+# line and its exit code, and the files are as they were.
 set -uo pipefail
 program=$1
 broken=$2
@@ -64,6 +64,18 @@ while [ -e "/tmp/.X11-unix/X$absent" ]; do absent=$((absent + 1)); done
 unreachable() { env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$absent" "$program" --nosound "$@"; }
 expect 1 "^varnesk-rescue: cannot open the window on the display ':$absent'" -- unreachable
 expect 2 'line [0-9]' -- unreachable --playdemo "$broken"
+
+# A bad score host ends the run before anything of the user's is moved or written.
+mkdir -m 700 run
+offscreen() {
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen HOME="$work/home" \
+        XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run" "$program" --nosound "$@"
+}
+expect 2 '^varnesk-rescue: --score-host wants HOST' -- offscreen --score-host 'no such host!'
+if [ -e home ]; then
+    echo "file_arguments: a bad --score-host still wrote:" $(find home)
+    failures=$((failures + 1))
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "file_arguments: ok"
