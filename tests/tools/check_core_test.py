@@ -8,7 +8,11 @@ import sys
 import tempfile
 from pathlib import Path
 
-FOLDERS = ["base", "devices", "gfx", "sound", "display", "online", "game", "app", "server"]
+# The folders the check knows, as it lists them itself.
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+import check_core  # noqa: E402
+
+FOLDERS = list(check_core.LAYERS)
 
 # (file, text put first in it, what the finding must say)
 FAULTS = [
