@@ -19,27 +19,26 @@ bool isHostSetting(const QString& host)
     return host.size() <= 253 && pattern.match(host).hasMatch();
 }
 
-bool isScoreHostSetting(const QString& host)
+ScoreHostParts splitScoreHost(const QString& scoreHost)
 {
-    for (const QLatin1StringView scheme :
-         {QLatin1StringView("http://"), QLatin1StringView("https://")}) {
-        if (host.startsWith(scheme)) {
-            return isHostSetting(host.mid(scheme.size()));
+    for (const auto& [scheme, tls] : {std::pair{QLatin1StringView("http://"), false},
+                                      std::pair{QLatin1StringView("https://"), true}}) {
+        if (scoreHost.startsWith(scheme)) {
+            return {tls, scoreHost.mid(scheme.size())};
         }
     }
-    return isHostSetting(host);
+    return {false, scoreHost};
+}
+
+bool isScoreHostSetting(const QString& host)
+{
+    return isHostSetting(splitScoreHost(host).authority);
 }
 
 void useScoreService(OnlineSettings& settings, const QString& scoreHost)
 {
     settings.scoreHost = scoreHost;
-    QString host = scoreHost;
-    for (const QLatin1StringView scheme :
-         {QLatin1StringView("http://"), QLatin1StringView("https://")}) {
-        if (host.startsWith(scheme)) {
-            host = host.mid(scheme.size());
-        }
-    }
+    const QString host = splitScoreHost(scoreHost).authority;
     if (!settings.webHostNamed) {
         settings.webHost = host;
     }

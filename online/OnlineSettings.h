@@ -46,3 +46,12 @@ bool isHostSetting(const QString& host);
 // The score server: a host setting, optionally after "http://" or "https://" (for a server
 // behind a TLS front).
 bool isScoreHostSetting(const QString& host);
+
+// A score host setting taken apart: whether it asks for TLS, and the host and port after
+// the scheme.
+struct ScoreHostParts
+{
+    bool tls = false;
+    QString authority;
+};
+ScoreHostParts splitScoreHost(const QString& scoreHost);

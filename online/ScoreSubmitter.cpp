@@ -1,5 +1,6 @@
 #include "online/ScoreSubmitter.h"
 
+#include "online/OnlineSettings.h"
 #include "online/QtMachineIdentity.h"
 #include "online/ScorePost.h"
 
@@ -35,17 +36,10 @@ FormValues gatherOnWorker(const std::function<FormValues()>& gather)
 
 QUrl scoreAddress(const QString& scoreHost)
 {
-    QString authority = scoreHost;
-    QString scheme = QStringLiteral("http");
-    if (scoreHost.startsWith(QLatin1StringView("https://"))) {
-        scheme = QStringLiteral("https");
-        authority = scoreHost.mid(8);
-    } else if (scoreHost.startsWith(QLatin1StringView("http://"))) {
-        authority = scoreHost.mid(7);
-    }
+    const ScoreHostParts parts = splitScoreHost(scoreHost);
     QUrl address;
-    address.setScheme(scheme);
-    address.setAuthority(authority, QUrl::StrictMode);
+    address.setScheme(parts.tls ? QStringLiteral("https") : QStringLiteral("http"));
+    address.setAuthority(parts.authority, QUrl::StrictMode);
     address.setPath(QStringLiteral("/r0004.asp"));
     return address;
 }
