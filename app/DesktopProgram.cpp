@@ -51,9 +51,14 @@ StartupSettings readStartupSettings(const SettingsKey& settings, ProgramState& s
     return startup;
 }
 
-OnlineSettings readOnlineSettings(const SettingsKey& settings)
+OnlineSettings readOnlineSettings(const SettingsKey& settings, const QString& scoreHost)
 {
-    return onlineSettings([&settings](const QString& name) { return settings.readString(name); });
+    return onlineSettings([&](const QString& name) -> std::optional<QString> {
+        if (name == QLatin1StringView("scoreHost") && !scoreHost.isEmpty()) {
+            return scoreHost;
+        }
+        return settings.readString(name);
+    });
 }
 
 void createPanelButtons(MainWindow& window, const QString& webHostName)
@@ -114,10 +119,8 @@ int runDesktop(const CommandLineOptions& options, HeadStart& headStart)
     SettingsKey settings;
     settings.open();
     const MachineIdentity identity = startService(kGameId, identityFileToUse(configRoot));
-    OnlineSettings online = readOnlineSettings(settings);
-    if (!options.scoreHost.empty()) {
-        useScoreService(online, QString::fromStdString(options.scoreHost));
-    }
+    const OnlineSettings online =
+        readOnlineSettings(settings, QString::fromStdString(options.scoreHost));
     ProgramState state;
     const StartupSettings startup = readStartupSettings(settings, state);
 

@@ -25,8 +25,9 @@ struct StartupSettings
 StartupSettings readStartupSettings(const SettingsKey& settings, ProgramState& state);
 
 // Where the online service lives: the build's hosts and key, unless the user's settings
-// name others ("webHost", "redirectHost", "scoreHost", "fieldKey").
-OnlineSettings readOnlineSettings(const SettingsKey& settings);
+// name others ("webHost", "redirectHost", "scoreHost", "fieldKey"); a scoreHost given here
+// (--score-host) stands for the setting in this run.
+OnlineSettings readOnlineSettings(const SettingsKey& settings, const QString& scoreHost = {});
 
 // The seven buttons right of the playfield; the fifth shows the web site without scheme.
 void createPanelButtons(MainWindow& window, const QString& webHost);

@@ -39,12 +39,8 @@ void useScoreService(OnlineSettings& settings, const QString& scoreHost)
 {
     settings.scoreHost = scoreHost;
     const QString host = splitScoreHost(scoreHost).authority;
-    if (!settings.webHostNamed) {
-        settings.webHost = host;
-    }
-    if (!settings.redirectHostNamed) {
-        settings.redirectHost = host;
-    }
+    settings.webHost = host;
+    settings.redirectHost = host;
 }
 
 OnlineSettings defaultOnlineSettings()
@@ -60,22 +56,16 @@ OnlineSettings defaultOnlineSettings()
 OnlineSettings onlineSettings(const std::function<std::optional<QString>(const QString&)>& read)
 {
     OnlineSettings settings = defaultOnlineSettings();
-    const std::pair<const char*, QString*> hosts[] = {
-        {"webHost", &settings.webHost},
-        {"redirectHost", &settings.redirectHost},
-        {"scoreHost", &settings.scoreHost},
-    };
-    for (const auto& [name, host] : hosts) {
-        const std::optional<QString> value = read(QString::fromLatin1(name));
-        const bool score = host == &settings.scoreHost;
-        if (value && (score ? isScoreHostSetting(*value) : isHostSetting(*value))) {
+    // The score host first: the web and redirect hosts it brings give way to named ones.
+    if (const std::optional<QString> value = read(QStringLiteral("scoreHost"));
+        value && isScoreHostSetting(*value)) {
+        useScoreService(settings, *value);
+    }
+    for (const auto& [name, host] : {std::pair{"webHost", &settings.webHost},
+                                     std::pair{"redirectHost", &settings.redirectHost}}) {
+        if (const std::optional<QString> value = read(QString::fromLatin1(name));
+            value && isHostSetting(*value)) {
             *host = *value;
-            settings.webHostNamed = settings.webHostNamed || host == &settings.webHost;
-            settings.redirectHostNamed =
-                settings.redirectHostNamed || host == &settings.redirectHost;
-            if (score) {
-                useScoreService(settings, *value);
-            }
         }
     }
     if (const std::optional<QString> value = read(QStringLiteral("fieldKey"))) {

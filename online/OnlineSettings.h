@@ -20,23 +20,19 @@ struct OnlineSettings
     // sends the form over TLS.
     QString scoreHost;
     FieldKey fieldKey{};
-    // Whether the user's settings named the web and redirect hosts themselves.
-    bool webHostNamed = false;
-    bool redirectHostNamed = false;
 };
 
 // The build's values.
 OnlineSettings defaultOnlineSettings();
 
 // Points the game at the score service on scoreHost. That service serves the web pages
-// too, so the web and redirect hosts follow it (without a scheme) unless the user's
-// settings name hosts of their own for them.
+// too, so the web and redirect hosts follow it (without a scheme).
 void useScoreService(OnlineSettings& settings, const QString& scoreHost);
 
 // The build's values, each replaced by the setting of the same name ("webHost",
 // "redirectHost", "scoreHost", "fieldKey") when that is present and well formed: a host name
-// with an optional port, or sixteen hexadecimal digits. A score host named without web and
-// redirect hosts brings the pages along (useScoreService).
+// with an optional port, or sixteen hexadecimal digits. A score host brings the pages along
+// (useScoreService) unless web and redirect hosts are named too.
 OnlineSettings onlineSettings(const std::function<std::optional<QString>(const QString&)>& read);
 OnlineSettings onlineSettings(const QSettings& overrides);
 

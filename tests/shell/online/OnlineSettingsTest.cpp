@@ -110,11 +110,17 @@ TEST(OnlineSettings, WebPagesFollowAScoreServiceOfTheUsersOwn)
         EXPECT_EQ(registrationPage(settings).host(), c.webHost.section(':', 0, 0));
     }
 
-    // What --score-host does for one run: a web host the user named stays.
-    OnlineSettings named = defaults;
-    named.webHost = QStringLiteral("www.example.org");
-    named.webHostNamed = true;
-    useScoreService(named, QStringLiteral("127.0.0.1:8080"));
+    // What --score-host does for one run (it stands for the setting): a web host the user
+    // named stays.
+    const OnlineSettings named = onlineSettings([](const QString& name) -> std::optional<QString> {
+        if (name == QLatin1StringView("webHost")) {
+            return QStringLiteral("www.example.org");
+        }
+        if (name == QLatin1StringView("scoreHost")) {
+            return QStringLiteral("127.0.0.1:8080");
+        }
+        return std::nullopt;
+    });
     EXPECT_EQ(named.webHost, QStringLiteral("www.example.org"));
     EXPECT_EQ(named.redirectHost, QStringLiteral("127.0.0.1:8080"));
     EXPECT_EQ(redirectPage(named, QStringLiteral("new_user")).toString(),
