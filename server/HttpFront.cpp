@@ -157,14 +157,12 @@ struct HttpFront::Impl
 {
     Impl(const ServerConfig& configIn, Store& storeIn)
         : config(configIn)
-        , store(storeIn)
         , service(configIn, storeIn)
         , site(configIn, storeIn)
     {
     }
 
     const ServerConfig& config;
-    Store& store;
     ScoreService service;
     WebSite site;
     httplib::Server http;
