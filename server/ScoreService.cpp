@@ -69,6 +69,11 @@ ProtocolAnswer ScoreService::refuse(std::string note) const
     return {400, std::to_string(kRefusedBody) + "\n", "refused: " + note};
 }
 
+ProtocolAnswer ScoreService::storeUnavailable() const
+{
+    return {503, std::to_string(kUnavailableBody) + "\n", "store unavailable"};
+}
+
 ProtocolAnswer ScoreService::answer(std::int32_t code, std::string note) const
 {
     std::string body = std::to_string(code);
@@ -123,7 +128,7 @@ ProtocolAnswer ScoreService::handle(std::string_view body, const std::string& cl
         return answer(kUnknownMember, "unknown member");
     }
     if (!member.ok()) {
-        return {503, std::to_string(kUnavailableBody) + "\n", "store unavailable"};
+        return storeUnavailable();
     }
     if (!verifyPassword(member.value.passwordHash, form.password)) {
         return answer(kWrongPassword,
@@ -133,7 +138,7 @@ ProtocolAnswer ScoreService::handle(std::string_view body, const std::string& cl
 
     const StoreResult<std::int32_t> best = store_.bestScore(member.value.id);
     if (best.status == StoreStatus::Unavailable) {
-        return {503, std::to_string(kUnavailableBody) + "\n", "store unavailable"};
+        return storeUnavailable();
     }
     Registration registration;
     registration.memberId = member.value.id;
@@ -155,7 +160,7 @@ ProtocolAnswer ScoreService::handle(std::string_view body, const std::string& cl
                       "repeat of registration " + std::to_string(stored.value.id));
     }
     if (!stored.ok()) {
-        return {503, std::to_string(kUnavailableBody) + "\n", "store unavailable"};
+        return storeUnavailable();
     }
     return answer(registration.resultCode, "registered " + std::to_string(stored.value.id) +
                                                " member " + std::to_string(member.value.id) +
