@@ -1,5 +1,6 @@
 #include "server/ScoreService.h"
 
+#include "base/AsciiCase.h"
 #include "online/ScoreFormReader.h"
 #include "server/Passwords.h"
 
@@ -10,14 +11,6 @@
 namespace {
 
 constexpr std::size_t kFormLimit = 16384;
-
-std::string lowerAscii(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return text;
-}
 
 // What makes two forms the same registration: every field but the password, which must
 // not be stored in any form that a guess could be tested against.

@@ -1,6 +1,7 @@
 // The store's logic, written once over SqlDatabase: the schema and its migrations, and every
 // operation as parameterised statements that both SQLite and PostgreSQL understand.
 
+#include "base/AsciiCase.h"
 #include "server/SqlDatabase.h"
 #include "server/Store.h"
 
@@ -67,18 +68,6 @@ const std::vector<Migration>& migrations()
          {"CREATE INDEX registrations_by_member_score ON registrations (member_id, score)"}},
     };
     return all;
-}
-
-// Logins and names are unique without regard to ASCII case.
-std::string foldedCase(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return out;
 }
 
 std::int64_t number(const std::optional<std::string>& text)
@@ -208,7 +197,7 @@ public:
         const SqlOutcome outcome = session->run(
             "INSERT INTO members (login, login_key, name, name_key, password_hash, joined_at,"
             " confirmed) VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING id",
-            {member.login, foldedCase(member.login), member.name, foldedCase(member.name),
+            {member.login, lowerAscii(member.login), member.name, lowerAscii(member.name),
              member.passwordHash, member.joinedAt, std::int64_t{member.confirmed ? 1 : 0}},
             &rows);
         if (outcome != SqlOutcome::Ok || rows.empty()) {
@@ -220,7 +209,7 @@ public:
     StoreResult<Member> findMember(std::string_view login) override
     {
         return oneMember(std::string("SELECT ") + kMemberColumns + " WHERE login_key = ?",
-                         {foldedCase(login)});
+                         {lowerAscii(login)});
     }
 
     StoreResult<Member> memberById(std::int64_t id) override
@@ -231,7 +220,7 @@ public:
     StoreResult<Member> memberByName(std::string_view name) override
     {
         return oneMember(std::string("SELECT ") + kMemberColumns + " WHERE name_key = ?",
-                         {foldedCase(name)});
+                         {lowerAscii(name)});
     }
 
     StoreResult<std::vector<Member>> members() override
@@ -256,7 +245,7 @@ public:
         if (!session || session->run("BEGIN", {}) != SqlOutcome::Ok) {
             return StoreStatus::Unavailable;
         }
-        const std::string key = foldedCase(login);
+        const std::string key = lowerAscii(login);
         std::vector<SqlRow> rows;
         if (session->run("SELECT id FROM members WHERE login_key = ?", {key}, &rows) !=
             SqlOutcome::Ok) {
