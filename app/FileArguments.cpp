@@ -1,8 +1,8 @@
 #include "app/FileArguments.h"
 
-#include "app/FileText.h"
 #include "app/KeyScript.h"
 #include "app/RecordedDemo.h"
+#include "base/FileText.h"
 
 #include <filesystem>
 #include <string>

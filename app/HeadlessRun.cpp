@@ -1,6 +1,5 @@
 #include "app/HeadlessRun.h"
 
-#include "app/FileText.h"
 #include "app/FrontEnd.h"
 #include "app/GameDriver.h"
 #include "app/KeyScript.h"
@@ -9,6 +8,7 @@
 #include "app/ProgramState.h"
 #include "app/RecordedDemo.h"
 #include "app/TraceLine.h"
+#include "base/FileText.h"
 #include "display/FrameBuffer.h"
 #include "game/GameContext.h"
 #include "sound/SoundDevice.h"

@@ -1,10 +1,11 @@
 #include "server/Config.h"
 
+#include "base/FileText.h"
+#include "base/TextReader.h"
+
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 namespace {
 
@@ -195,17 +196,15 @@ void completeServerConfig(ServerConfig& config)
 
 bool readServerConfigText(const std::string& input, ServerConfig& config, std::string& error)
 {
-    std::istringstream lines(input);
-    std::string line;
+    LineReader lines(input);
+    std::string_view line;
     std::string section;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
+    while (lines.next(line)) {
         const std::string_view content = trimmed(line);
         if (content.empty() || content.front() == '#' || content.front() == ';') {
             continue;
         }
-        const std::string where = "line " + std::to_string(number) + ": ";
+        const std::string where = "line " + std::to_string(lines.number()) + ": ";
         if (content.front() == '[') {
             if (content.back() != ']') {
                 error = where + "a section header ends with ]";
@@ -252,14 +251,13 @@ bool readServerConfigText(const std::string& input, ServerConfig& config, std::s
 
 bool readServerConfigFile(const std::string& path, ServerConfig& config, std::string& error)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    // A folder or a file that fails part-way is as unreadable as a missing one.
+    std::string content;
+    if (!readWholeFile(path, content)) {
         error = "cannot read " + path;
         return false;
     }
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (!readServerConfigText(content.str(), config, error)) {
+    if (!readServerConfigText(content, config, error)) {
         error = path + ", " + error;
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "server/Passwords.h"
 #include "server/ScoreService.h"
+#include "server/web/PageKit.h"
 #include "server/web/WebSite.h"
 
 #include <httplib.h>
@@ -31,16 +32,6 @@ namespace {
 // What the route says about its request, for the log line the logger writes afterwards on
 // the same thread.
 thread_local std::string requestNote;
-
-std::string utcNow()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
-    return text;
-}
 
 int localPort(int socket)
 {
@@ -157,14 +148,12 @@ struct HttpFront::Impl
 {
     Impl(const ServerConfig& configIn, Store& storeIn)
         : config(configIn)
-        , store(storeIn)
         , service(configIn, storeIn)
         , site(configIn, storeIn)
     {
     }
 
     const ServerConfig& config;
-    Store& store;
     ScoreService service;
     WebSite site;
     httplib::Server http;
@@ -223,8 +212,9 @@ struct HttpFront::Impl
             }
         });
         http.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
-            std::string line = utcNow() + " " + clientOf(request) + " " + request.method + " " +
-                               request.path + " " + std::to_string(response.status) + " " +
+            std::string line = pagekit::isoTime(pagekit::now()) + " " + clientOf(request) + " " +
+                               request.method + " " + request.path + " " +
+                               std::to_string(response.status) + " " +
                                std::to_string(response.body.size());
             if (!requestNote.empty()) {
                 line += " " + requestNote;

@@ -110,19 +110,15 @@ public:
             const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
             outcome = state && std::strcmp(state, "23505") == 0 ? SqlOutcome::Conflict
                                                                 : SqlOutcome::Failed;
-            error_ = oneLine(result ? PQresultErrorMessage(result) : PQerrorMessage(connection_));
         }
         PQclear(result);
         return outcome;
     }
 
-    std::string lastError() const override { return error_; }
-
 private:
     PostgresDatabase& owner_;
     PGconn* connection_;
     bool fresh_ = true;
-    std::string error_;
 };
 
 class PostgresDatabase : public SqlDatabase

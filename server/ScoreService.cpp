@@ -1,5 +1,6 @@
 #include "server/ScoreService.h"
 
+#include "base/AsciiCase.h"
 #include "online/ScoreFormReader.h"
 #include "server/Passwords.h"
 
@@ -10,14 +11,6 @@
 namespace {
 
 constexpr std::size_t kFormLimit = 16384;
-
-std::string lowerAscii(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return text;
-}
 
 // What makes two forms the same registration: every field but the password, which must
 // not be stored in any form that a guess could be tested against.
@@ -67,6 +60,11 @@ ScoreService::ScoreService(const ServerConfig& config, Store& store)
 ProtocolAnswer ScoreService::refuse(std::string note) const
 {
     return {400, std::to_string(kRefusedBody) + "\n", "refused: " + note};
+}
+
+ProtocolAnswer ScoreService::storeUnavailable() const
+{
+    return {503, std::to_string(kUnavailableBody) + "\n", "store unavailable"};
 }
 
 ProtocolAnswer ScoreService::answer(std::int32_t code, std::string note) const
@@ -123,7 +121,7 @@ ProtocolAnswer ScoreService::handle(std::string_view body, const std::string& cl
         return answer(kUnknownMember, "unknown member");
     }
     if (!member.ok()) {
-        return {503, std::to_string(kUnavailableBody) + "\n", "store unavailable"};
+        return storeUnavailable();
     }
     if (!verifyPassword(member.value.passwordHash, form.password)) {
         return answer(kWrongPassword,
@@ -133,7 +131,7 @@ ProtocolAnswer ScoreService::handle(std::string_view body, const std::string& cl
 
     const StoreResult<std::int32_t> best = store_.bestScore(member.value.id);
     if (best.status == StoreStatus::Unavailable) {
-        return {503, std::to_string(kUnavailableBody) + "\n", "store unavailable"};
+        return storeUnavailable();
     }
     Registration registration;
     registration.memberId = member.value.id;
@@ -155,7 +153,7 @@ ProtocolAnswer ScoreService::handle(std::string_view body, const std::string& cl
                       "repeat of registration " + std::to_string(stored.value.id));
     }
     if (!stored.ok()) {
-        return {503, std::to_string(kUnavailableBody) + "\n", "store unavailable"};
+        return storeUnavailable();
     }
     return answer(registration.resultCode, "registered " + std::to_string(stored.value.id) +
                                                " member " + std::to_string(member.value.id) +

@@ -45,6 +45,7 @@ public:
 
 private:
     ProtocolAnswer refuse(std::string note) const;
+    ProtocolAnswer storeUnavailable() const;
     ProtocolAnswer answer(std::int32_t code, std::string note) const;
 
     const ServerConfig& config_;

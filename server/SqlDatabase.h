@@ -37,8 +37,6 @@ public:
     // Parameters are written "?" in the statement, in order.
     virtual SqlOutcome run(const std::string& sql, const std::vector<SqlValue>& params,
                            std::vector<SqlRow>* rows = nullptr) = 0;
-    // The last failure, one line, for the log.
-    virtual std::string lastError() const = 0;
 };
 
 class SqlDatabase

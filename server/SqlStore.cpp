@@ -1,6 +1,7 @@
 // The store's logic, written once over SqlDatabase: the schema and its migrations, and every
 // operation as parameterised statements that both SQLite and PostgreSQL understand.
 
+#include "base/AsciiCase.h"
 #include "server/SqlDatabase.h"
 #include "server/Store.h"
 
@@ -67,18 +68,6 @@ const std::vector<Migration>& migrations()
          {"CREATE INDEX registrations_by_member_score ON registrations (member_id, score)"}},
     };
     return all;
-}
-
-// Logins and names are unique without regard to ASCII case.
-std::string foldedCase(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return out;
 }
 
 std::int64_t number(const std::optional<std::string>& text)
@@ -200,15 +189,11 @@ public:
 
     StoreResult<std::int64_t> addMember(const Member& member) override
     {
-        auto session = db_->session();
-        if (!session) {
-            return {};
-        }
         std::vector<SqlRow> rows;
-        const SqlOutcome outcome = session->run(
+        const SqlOutcome outcome = runAlone(
             "INSERT INTO members (login, login_key, name, name_key, password_hash, joined_at,"
             " confirmed) VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING id",
-            {member.login, foldedCase(member.login), member.name, foldedCase(member.name),
+            {member.login, lowerAscii(member.login), member.name, lowerAscii(member.name),
              member.passwordHash, member.joinedAt, std::int64_t{member.confirmed ? 1 : 0}},
             &rows);
         if (outcome != SqlOutcome::Ok || rows.empty()) {
@@ -220,7 +205,7 @@ public:
     StoreResult<Member> findMember(std::string_view login) override
     {
         return oneMember(std::string("SELECT ") + kMemberColumns + " WHERE login_key = ?",
-                         {foldedCase(login)});
+                         {lowerAscii(login)});
     }
 
     StoreResult<Member> memberById(std::int64_t id) override
@@ -231,16 +216,14 @@ public:
     StoreResult<Member> memberByName(std::string_view name) override
     {
         return oneMember(std::string("SELECT ") + kMemberColumns + " WHERE name_key = ?",
-                         {foldedCase(name)});
+                         {lowerAscii(name)});
     }
 
     StoreResult<std::vector<Member>> members() override
     {
-        auto session = db_->session();
         std::vector<SqlRow> rows;
-        if (!session ||
-            session->run(std::string("SELECT ") + kMemberColumns + " ORDER BY joined_at, id", {},
-                         &rows) != SqlOutcome::Ok) {
+        if (runAlone(std::string("SELECT ") + kMemberColumns + " ORDER BY joined_at, id", {},
+                     &rows) != SqlOutcome::Ok) {
             return {};
         }
         StoreResult<std::vector<Member>> result{StoreStatus::Ok, {}};
@@ -256,7 +239,7 @@ public:
         if (!session || session->run("BEGIN", {}) != SqlOutcome::Ok) {
             return StoreStatus::Unavailable;
         }
-        const std::string key = foldedCase(login);
+        const std::string key = lowerAscii(login);
         std::vector<SqlRow> rows;
         if (session->run("SELECT id FROM members WHERE login_key = ?", {key}, &rows) !=
             SqlOutcome::Ok) {
@@ -293,13 +276,9 @@ public:
     StoreStatus addToken(TokenKind kind, const std::string& tokenDigest, std::int64_t memberId,
                          UnixTime expiresAt) override
     {
-        auto session = db_->session();
-        if (!session) {
-            return StoreStatus::Unavailable;
-        }
-        return statusOf(session->run(
-            "INSERT INTO tokens (kind, digest, member_id, expires_at) VALUES (?, ?, ?, ?)",
-            {static_cast<std::int64_t>(kind), tokenDigest, memberId, expiresAt}));
+        return statusOf(
+            runAlone("INSERT INTO tokens (kind, digest, member_id, expires_at) VALUES (?, ?, ?, ?)",
+                     {static_cast<std::int64_t>(kind), tokenDigest, memberId, expiresAt}));
     }
 
     StoreResult<std::int64_t> takeToken(TokenKind kind, const std::string& tokenDigest,
@@ -373,11 +352,9 @@ public:
 
     StoreResult<std::int32_t> bestScore(std::int64_t memberId) override
     {
-        auto session = db_->session();
         std::vector<SqlRow> rows;
-        if (!session ||
-            session->run("SELECT MAX(score) FROM registrations WHERE member_id = ?", {memberId},
-                         &rows) != SqlOutcome::Ok ||
+        if (runAlone("SELECT MAX(score) FROM registrations WHERE member_id = ?", {memberId},
+                     &rows) != SqlOutcome::Ok ||
             rows.empty()) {
             return {};
         }
@@ -390,10 +367,8 @@ public:
     StoreResult<std::vector<ListEntry>> bestPerMember(UnixTime since, std::int64_t limit,
                                                       std::int64_t offset) override
     {
-        auto session = db_->session();
         std::vector<SqlRow> rows;
-        if (!session ||
-            session->run(
+        if (runAlone(
                 "SELECT place, member_id, name, score, received_at FROM ("
                 " SELECT ROW_NUMBER() OVER (ORDER BY score DESC, received_at, id) AS place,"
                 " member_id, name, score, received_at FROM ("
@@ -420,12 +395,10 @@ public:
 
     StoreResult<std::int64_t> countRanked(UnixTime since) override
     {
-        auto session = db_->session();
         std::vector<SqlRow> rows;
-        if (!session ||
-            session->run("SELECT COUNT(DISTINCT r.member_id) FROM registrations r JOIN members m"
-                         " ON m.id = r.member_id WHERE m.confirmed = 1 AND r.received_at >= ?",
-                         {since}, &rows) != SqlOutcome::Ok ||
+        if (runAlone("SELECT COUNT(DISTINCT r.member_id) FROM registrations r JOIN members m"
+                     " ON m.id = r.member_id WHERE m.confirmed = 1 AND r.received_at >= ?",
+                     {since}, &rows) != SqlOutcome::Ok ||
             rows.empty()) {
             return {};
         }
@@ -459,11 +432,18 @@ public:
     }
 
 private:
-    StoreResult<Member> oneMember(const std::string& sql, const std::vector<SqlValue>& params)
+    // One statement on a session of its own; no session to be had fails like the statement.
+    SqlOutcome runAlone(const std::string& sql, const std::vector<SqlValue>& params,
+                        std::vector<SqlRow>* rows = nullptr)
     {
         auto session = db_->session();
+        return session ? session->run(sql, params, rows) : SqlOutcome::Failed;
+    }
+
+    StoreResult<Member> oneMember(const std::string& sql, const std::vector<SqlValue>& params)
+    {
         std::vector<SqlRow> rows;
-        if (!session || session->run(sql, params, &rows) != SqlOutcome::Ok) {
+        if (runAlone(sql, params, &rows) != SqlOutcome::Ok) {
             return {};
         }
         if (rows.empty()) {
@@ -474,12 +454,8 @@ private:
 
     StoreStatus changeOne(const std::string& sql, const std::vector<SqlValue>& params)
     {
-        auto session = db_->session();
         std::vector<SqlRow> rows;
-        if (!session) {
-            return StoreStatus::Unavailable;
-        }
-        const SqlOutcome outcome = session->run(sql, params, &rows);
+        const SqlOutcome outcome = runAlone(sql, params, &rows);
         if (outcome != SqlOutcome::Ok) {
             return statusOf(outcome);
         }
@@ -489,9 +465,8 @@ private:
     StoreResult<std::vector<Registration>> someRegistrations(const std::string& sql,
                                                              const std::vector<SqlValue>& params)
     {
-        auto session = db_->session();
         std::vector<SqlRow> rows;
-        if (!session || session->run(sql, params, &rows) != SqlOutcome::Ok) {
+        if (runAlone(sql, params, &rows) != SqlOutcome::Ok) {
             return {};
         }
         StoreResult<std::vector<Registration>> result{StoreStatus::Ok, {}};

@@ -27,7 +27,6 @@ public:
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &statement,
                                nullptr) != SQLITE_OK) {
-            error_ = sqlite3_errmsg(db_);
             return SqlOutcome::Failed;
         }
         for (std::size_t i = 0; i < params.size(); ++i) {
@@ -59,9 +58,6 @@ public:
             rows->push_back(std::move(row));
         }
         const int extended = sqlite3_extended_errcode(db_);
-        if (code != SQLITE_DONE) {
-            error_ = sqlite3_errmsg(db_);
-        }
         sqlite3_finalize(statement);
         if (code == SQLITE_DONE) {
             return SqlOutcome::Ok;
@@ -74,12 +70,9 @@ public:
         return SqlOutcome::Failed;
     }
 
-    std::string lastError() const override { return error_; }
-
 private:
     sqlite3* db_;
     std::unique_lock<std::mutex> lock_;
-    std::string error_;
 };
 
 class SqliteDatabase : public SqlDatabase

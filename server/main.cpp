@@ -5,6 +5,7 @@
 #include "server/Passwords.h"
 #include "server/ServerCommandLine.h"
 #include "server/Store.h"
+#include "server/web/PageKit.h"
 
 #include <csignal>
 #include <ctime>
@@ -18,16 +19,6 @@ namespace {
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
-
-std::string isoTime(UnixTime seconds)
-{
-    const auto when = static_cast<std::time_t>(seconds);
-    std::tm parts{};
-    gmtime_r(&when, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
-    return text;
-}
 
 int fail(const std::string& reason)
 {
@@ -109,8 +100,8 @@ int listMembers(Store& store)
         return fail("the store is unavailable");
     }
     for (const Member& member : members.value) {
-        std::cout << member.login << '\t' << member.name << '\t' << isoTime(member.joinedAt)
-                  << '\n';
+        std::cout << member.login << '\t' << member.name << '\t'
+                  << pagekit::isoTime(member.joinedAt) << '\n';
     }
     return 0;
 }
@@ -127,8 +118,8 @@ int listScores(Store& store)
         logins[member.id] = member.login;
     }
     for (const Registration& r : registrations.value) {
-        std::cout << isoTime(r.receivedAt) << '\t' << logins[r.memberId] << '\t' << r.score << '\t'
-                  << r.gameTime << '\t' << r.totalTime << '\t' << r.computerId << '\n';
+        std::cout << pagekit::isoTime(r.receivedAt) << '\t' << logins[r.memberId] << '\t' << r.score
+                  << '\t' << r.gameTime << '\t' << r.totalTime << '\t' << r.computerId << '\n';
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "server/web/AccountPages.h"
 
+#include "base/AsciiCase.h"
 #include "online/InfoTextSource.h"
 #include "server/Config.h"
 #include "server/Passwords.h"
@@ -13,13 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-std::string lowerAscii(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 std::string hostOf(const std::string& url)
 {

@@ -245,6 +245,7 @@ TEST(Commands, BadOptionsAndSettingsEndWithExitTwoAndOneLine)
         {kServer, "scores", "list", "--name", "x"},
         {kServer, "--config", dir.path() + "/missing.ini"},
         {kServer, "--config", dir.path() + "/bad.ini"},
+        {kServer, "--config", dir.path()},
     };
     for (const auto& line : lines) {
         const ProgramRun run = runProgram(line);

@@ -3,12 +3,12 @@
 // takes its commands; its dialogs are noted as not shown, as a headless run has none.
 
 #include "app/DesktopProgram.h"
-#include "app/FileText.h"
 #include "app/GameDriver.h"
 #include "app/KeyScript.h"
 #include "app/MainLoop.h"
 #include "app/PassSource.h"
 #include "app/SettingsKey.h"
+#include "base/FileText.h"
 #include "display/MainWindow.h"
 #include "game/GameContext.h"
 #include "sound/SoundDevice.h"

@@ -1,4 +1,4 @@
-#include "app/FileText.h"
+#include "base/FileText.h"
 
 #include <filesystem>
 #include <fstream>

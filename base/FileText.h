@@ -1,5 +1,5 @@
 #pragma once
-// Reading a whole file as text: key scripts, recorded demos.
+// Reading a whole file as text: key scripts, recorded demos, the service's settings.
 
 #include <string>
 
