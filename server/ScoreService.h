@@ -2,6 +2,7 @@
 // The registration protocol: one form in, the short text answer out. Free of HTTP so that
 // the rules can be driven directly; the HTTP route hands it the body and the peer.
 
+#include "online/SubmissionRecord.h"
 #include "server/Config.h"
 #include "server/RateLimiter.h"
 #include "server/Store.h"
@@ -9,14 +10,15 @@
 #include <cstdint>
 #include <string>
 
-// What the game reads from the reply: 0 registered as a new personal best, 1 registered but
-// not above the member's best, 2 unknown member, 3 wrong password.
+// What the game reads from the reply, the codes its record knows: 0 registered as a new
+// personal best, 1 registered but not above the member's best, 2 unknown member, 3 wrong
+// password.
 enum ReplyCode : std::int32_t
 {
-    kRegistered = 0,
-    kRegisteredNotBest = 1,
-    kUnknownMember = 2,
-    kWrongPassword = 3,
+    kRegistered = SubmissionRecord::kRegistered,
+    kRegisteredNotBest = SubmissionRecord::kRegisteredAgain,
+    kUnknownMember = SubmissionRecord::kUnknownLogin,
+    kWrongPassword = SubmissionRecord::kWrongPassword,
     // Bodies of refusals: numbers the game takes for neither success nor a page to open, so
     // that a game that ignores the status (as the original does) still leaves the dialog
     // open for another try.
