@@ -1,6 +1,7 @@
 #include "server/web/AccountPages.h"
 
 #include "online/InfoTextSource.h"
+#include "server/ClientAddress.h"
 #include "server/Config.h"
 #include "server/Passwords.h"
 #include "server/web/CsrfGuard.h"
@@ -199,13 +200,7 @@ std::optional<std::int64_t> AccountPages::takeLink(TokenKind kind, const std::st
 
 bool AccountPages::postAllowed(const httplib::Request& req, httplib::Response& res)
 {
-    const auto& proxies = config_.trustedProxies;
-    const bool proxied =
-        std::find(proxies.begin(), proxies.end(), req.remote_addr) != proxies.end();
-    const std::string client = proxied && req.has_header("X-Real-IP")
-                                   ? req.get_header_value("X-Real-IP")
-                                   : req.remote_addr;
-    if (posts_.allow(client)) {
+    if (posts_.allow(clientAddress(config_, req))) {
         return true;
     }
     pagekit::sendHtml(res, 429,

@@ -2,6 +2,7 @@
 // checks of the sign-up form, and the mailer's message and folder.
 
 #include "server/web/WebSite.h"
+#include "server/ClientAddress.h"
 #include "server/Config.h"
 #include "server/Store.h"
 #include "server/web/AccountPages.h"
@@ -79,6 +80,33 @@ TEST(Html, EscapesEverythingThatCouldEndTextOrAnAttribute)
               "&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; &amp; &#39;y&#39;");
     EXPECT_EQ(html::jsonString("a\"b\\c\n<d>"), R"("a\"b\\c\u000a\u003cd\u003e")");
     EXPECT_EQ(html::queryValue("a+b&c@d.se"), "a%2Bb%26c%40d.se");
+}
+
+TEST(ClientAddress, TrustsTheForwardedAddressOnlyFromAConfiguredProxy)
+{
+    ServerConfig config;
+    config.trustedProxies = {"10.0.0.2"};
+    const struct
+    {
+        const char* what;
+        const char* remote;
+        const char* realIp; // nullptr: no header
+        const char* client;
+    } cases[] = {
+        {"a trusted proxy that names the client", "10.0.0.2", "192.0.2.7", "192.0.2.7"},
+        {"a trusted proxy without the header", "10.0.0.2", nullptr, "10.0.0.2"},
+        {"a stranger that names any address", "198.51.100.9", "192.0.2.7", "198.51.100.9"},
+        {"a stranger without the header", "198.51.100.9", nullptr, "198.51.100.9"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.what);
+        httplib::Request request;
+        request.remote_addr = item.remote;
+        if (item.realIp != nullptr) {
+            request.set_header("X-Real-IP", item.realIp);
+        }
+        EXPECT_EQ(clientAddress(config, request), item.client);
+    }
 }
 
 TEST(ScorePages, PeriodsStartAtMidnightMondayAndTheFirstInUtc)
