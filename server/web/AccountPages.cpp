@@ -33,14 +33,7 @@ std::string hostOf(const std::string& url)
 std::string competitionRules(const ServerConfig& config)
 {
     const std::string text = infoTextBody(1, {"Kelvara", "Varnesk", hostOf(config.publicUrl), ""});
-    std::string out = "<div class=\"rules\">";
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const auto end = text.find("\n\n", start);
-        out += "<p>" + html::escape(text.substr(start, end - start)) + "</p>";
-        start = end == std::string::npos ? text.size() : end + 2;
-    }
-    return out + "</div>";
+    return "<div class=\"rules\">" + html::paragraphs(text) + "</div>";
 }
 
 bool latin1Only(const std::string& text)
@@ -91,6 +84,7 @@ AccountPages::AccountPages(const ServerConfig& config, Store& store, Mailer& mai
     , store_(store)
     , mailer_(mailer)
     , forms_(forms)
+    , rules_(competitionRules(config))
 {
 }
 
@@ -250,7 +244,7 @@ void AccountPages::sendSignUpForm(const httplib::Request& req, httplib::Response
         "rules.</span></span></label><button type=\"submit\">Bli medlem / Sign up</button>"
         "</form></div><div class=\"card\"><h2>Tävlingsregler</h2><p class=\"en\">Competition "
         "rules</p>" +
-        competitionRules(config_) +
+        rules_ +
         "<p>Vi skickar en länk till din e-postadress. Dina poäng syns i topplistorna när du "
         "har följt den.</p><p class=\"en\">We mail a link to your address; your scores show in "
         "the lists once you have followed it.</p></div></div>";

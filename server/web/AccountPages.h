@@ -77,6 +77,8 @@ private:
     Store& store_;
     Mailer& mailer_;
     FormGuard& forms_;
+    // The rules on the sign-up form depend only on the configuration, so they are made once.
+    const std::string rules_;
     std::mutex reminderMutex_;
     std::map<std::string, UnixTime> lastReminder_;
     // Far above what a person types, far below what would tie up the server's cores.

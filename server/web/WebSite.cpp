@@ -26,18 +26,6 @@ bool equalsIgnoringCase(const std::string& a, const std::string& b)
            });
 }
 
-std::string paragraphs(const std::string& text)
-{
-    std::string out;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const auto end = text.find("\n\n", start);
-        out += "<p>" + html::escape(text.substr(start, end - start)) + "</p>";
-        start = end == std::string::npos ? text.size() : end + 2;
-    }
-    return out;
-}
-
 } // namespace
 
 WebSite::WebSite(const ServerConfig& config, Store& store)
@@ -150,7 +138,7 @@ void WebSite::install(httplib::Server& server)
                     std::to_string(config_.currentVersion) + ".</p>";
             if (!config_.versionNotes.empty()) {
                 body += "<h2>Nytt i versionen</h2><p class=\"en\">What is new</p>" +
-                        paragraphs(config_.versionNotes);
+                        html::paragraphs(config_.versionNotes);
             }
         } else {
             body += "<p>Ingen nyare version är utannonserad: den du har är den senaste.</p><p "

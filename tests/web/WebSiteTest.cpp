@@ -82,6 +82,25 @@ TEST(Html, EscapesEverythingThatCouldEndTextOrAnAttribute)
     EXPECT_EQ(html::queryValue("a+b&c@d.se"), "a%2Bb%26c%40d.se");
 }
 
+TEST(Html, WritesPlainTextAsEscapedParagraphs)
+{
+    const struct
+    {
+        const char* text;
+        const char* markup;
+    } cases[] = {
+        {"", ""},
+        {"One line", "<p>One line</p>"},
+        {"First\n\nSecond <b>", "<p>First</p><p>Second &lt;b&gt;</p>"},
+        {"A line\nand its next", "<p>A line\nand its next</p>"},
+        {"Last one ends\n\n", "<p>Last one ends</p>"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.text);
+        EXPECT_EQ(html::paragraphs(item.text), item.markup);
+    }
+}
+
 TEST(ClientAddress, TrustsTheForwardedAddressOnlyFromAConfiguredProxy)
 {
     ServerConfig config;
