@@ -207,13 +207,34 @@ bool AccountPages::postAllowed(const httplib::Request& req, httplib::Response& r
     return false;
 }
 
+bool AccountPages::acceptPost(const httplib::Request& req, httplib::Response& res,
+                              const char* formPath)
+{
+    if (!postAllowed(req, res)) {
+        return false;
+    }
+    if (!forms_.accepts(req)) {
+        sendExpiredForm(res, formPath);
+        return false;
+    }
+    return true;
+}
+
+std::string AccountPages::formToken(const httplib::Request& req, httplib::Response& res)
+{
+    std::string token = forms_.issue(req, res);
+    if (token.empty()) {
+        pagekit::sendUnavailable(res);
+    }
+    return token;
+}
+
 void AccountPages::sendSignUpForm(const httplib::Request& req, httplib::Response& res, int status,
                                   const std::string& messages, const std::string& login,
                                   const std::string& name)
 {
-    const std::string token = forms_.issue(req, res);
+    const std::string token = formToken(req, res);
     if (token.empty()) {
-        pagekit::sendUnavailable(res);
         return;
     }
     std::string body =
@@ -258,11 +279,7 @@ void AccountPages::signUpForm(const httplib::Request& req, httplib::Response& re
 
 void AccountPages::signUp(const httplib::Request& req, httplib::Response& res)
 {
-    if (!postAllowed(req, res)) {
-        return;
-    }
-    if (!forms_.accepts(req)) {
-        sendExpiredForm(res, "/registrera/");
+    if (!acceptPost(req, res, "/registrera/")) {
         return;
     }
     const std::string login = pagekit::field(req, "login");
@@ -385,9 +402,8 @@ void AccountPages::confirm(const httplib::Request& req, httplib::Response& res)
 void AccountPages::sendReminderForm(const httplib::Request& req, httplib::Response& res, int status,
                                     const std::string& messages, const std::string& login)
 {
-    const std::string token = forms_.issue(req, res);
+    const std::string token = formToken(req, res);
     if (token.empty()) {
-        pagekit::sendUnavailable(res);
         return;
     }
     const std::string body =
@@ -430,16 +446,13 @@ bool AccountPages::reminderAllowed(const std::string& login)
 
 void AccountPages::remind(const httplib::Request& req, httplib::Response& res)
 {
-    if (!postAllowed(req, res)) {
-        return;
-    }
-    if (!forms_.accepts(req)) {
-        sendExpiredForm(res, "/getpass.asp");
+    if (!acceptPost(req, res, "/getpass.asp")) {
         return;
     }
     const std::string login = pagekit::field(req, "login");
-    if (!loginProblem(login).empty()) {
-        sendReminderForm(req, res, 422, loginProblem(login), login);
+    const std::string refusal = loginProblem(login);
+    if (!refusal.empty()) {
+        sendReminderForm(req, res, 422, refusal, login);
         return;
     }
     const auto member = store_.findMember(login);
@@ -483,9 +496,8 @@ void AccountPages::sendNewPasswordForm(const httplib::Request& req, httplib::Res
                                        int status, const std::string& messages,
                                        const std::string& token)
 {
-    const std::string csrf = forms_.issue(req, res);
+    const std::string csrf = formToken(req, res);
     if (csrf.empty()) {
-        pagekit::sendUnavailable(res);
         return;
     }
     const std::string body =
@@ -512,14 +524,10 @@ void AccountPages::newPasswordForm(const httplib::Request& req, httplib::Respons
 
 void AccountPages::setNewPassword(const httplib::Request& req, httplib::Response& res)
 {
-    if (!postAllowed(req, res)) {
+    if (!acceptPost(req, res, "/getpass.asp")) {
         return;
     }
     const std::string token = req.get_param_value("t");
-    if (!forms_.accepts(req)) {
-        sendExpiredForm(res, "/getpass.asp");
-        return;
-    }
     std::string password = req.get_param_value("password");
     // Checked before the token is spent, so a typing mistake does not cost the link.
     const std::string messages = passwordProblem(password, req.get_param_value("password2"));
