@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr const char* kGameId = "17";
-
 bool equalsIgnoringCase(const std::string& a, const std::string& b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -47,7 +45,8 @@ WebSite::~WebSite() = default;
 
 std::string WebSite::redirectTarget(const std::string& gameId, const std::string& button) const
 {
-    if (gameId != kGameId) {
+    // The game this service keeps scores for, as the score registrations check it too.
+    if (gameId != std::to_string(config_.gameId)) {
         return "/";
     }
     for (const auto& [name, target] : config_.redirects) {

@@ -387,6 +387,41 @@ TEST_F(SiteOverUnreachableStore, EveryPageAnswersPlainly)
     }
 }
 
+TEST(WebSite, RedirectsOnlyTheConfiguredGame)
+{
+    ServerConfig config;
+    config.dataDir =
+        (std::filesystem::temp_directory_path() / ("kelvara-web-" + randomHex(6))).string();
+    config.redirects["varnesk"] = "https://sponsor.example.org/";
+    completeServerConfig(config);
+    UnreachableStore store;
+    const auto site = std::make_unique<WebSite>(config, store);
+    const std::string signUp = config.redirects.at("new_user");
+    const struct
+    {
+        std::int32_t configured;
+        const char* gameId;
+        const char* button;
+        std::string target;
+    } cases[] = {
+        {17, "17", "varnesk", "https://sponsor.example.org/"},
+        {17, "17", "new_user", signUp},
+        {17, "42", "varnesk", "/"},
+        {42, "42", "varnesk", "https://sponsor.example.org/"},
+        {42, "42", "NEW_USER", signUp},
+        {42, "17", "varnesk", "/"},
+        {42, "042", "varnesk", "/"},
+        {42, "", "varnesk", "/"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(std::to_string(item.configured) + ": gameid=" + item.gameId +
+                     " button=" + item.button);
+        config.gameId = item.configured;
+        EXPECT_EQ(site->redirectTarget(item.gameId, item.button), item.target);
+    }
+    std::filesystem::remove_all(config.dataDir);
+}
+
 TEST_F(SiteOverUnreachableStore, LimitsFormPostsFromOneClient)
 {
     httplib::Client client("127.0.0.1", port);
