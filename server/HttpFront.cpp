@@ -1,5 +1,6 @@
 #include "server/HttpFront.h"
 
+#include "server/ClientAddress.h"
 #include "server/Passwords.h"
 #include "server/ScoreService.h"
 #include "server/web/PageKit.h"
@@ -163,12 +164,7 @@ struct HttpFront::Impl
 
     std::string clientOf(const httplib::Request& request) const
     {
-        const auto& proxies = config.trustedProxies;
-        if (std::find(proxies.begin(), proxies.end(), request.remote_addr) != proxies.end() &&
-            request.has_header("X-Real-IP")) {
-            return request.get_header_value("X-Real-IP");
-        }
-        return request.remote_addr;
+        return clientAddress(config, request);
     }
 
     void setUp()

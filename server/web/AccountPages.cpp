@@ -2,6 +2,7 @@
 
 #include "base/AsciiCase.h"
 #include "online/InfoTextSource.h"
+#include "server/ClientAddress.h"
 #include "server/Config.h"
 #include "server/Passwords.h"
 #include "server/web/CsrfGuard.h"
@@ -26,14 +27,7 @@ std::string hostOf(const std::string& url)
 std::string competitionRules(const ServerConfig& config)
 {
     const std::string text = infoTextBody(1, {"Kelvara", "Varnesk", hostOf(config.publicUrl), ""});
-    std::string out = "<div class=\"rules\">";
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const auto end = text.find("\n\n", start);
-        out += "<p>" + html::escape(text.substr(start, end - start)) + "</p>";
-        start = end == std::string::npos ? text.size() : end + 2;
-    }
-    return out + "</div>";
+    return "<div class=\"rules\">" + html::paragraphs(text) + "</div>";
 }
 
 bool latin1Only(const std::string& text)
@@ -84,6 +78,7 @@ AccountPages::AccountPages(const ServerConfig& config, Store& store, Mailer& mai
     , store_(store)
     , mailer_(mailer)
     , forms_(forms)
+    , rules_(competitionRules(config))
 {
 }
 
@@ -193,13 +188,7 @@ std::optional<std::int64_t> AccountPages::takeLink(TokenKind kind, const std::st
 
 bool AccountPages::postAllowed(const httplib::Request& req, httplib::Response& res)
 {
-    const auto& proxies = config_.trustedProxies;
-    const bool proxied =
-        std::find(proxies.begin(), proxies.end(), req.remote_addr) != proxies.end();
-    const std::string client = proxied && req.has_header("X-Real-IP")
-                                   ? req.get_header_value("X-Real-IP")
-                                   : req.remote_addr;
-    if (posts_.allow(client)) {
+    if (posts_.allow(clientAddress(config_, req))) {
         return true;
     }
     pagekit::sendHtml(res, 429,
@@ -212,13 +201,34 @@ bool AccountPages::postAllowed(const httplib::Request& req, httplib::Response& r
     return false;
 }
 
+bool AccountPages::acceptPost(const httplib::Request& req, httplib::Response& res,
+                              const char* formPath)
+{
+    if (!postAllowed(req, res)) {
+        return false;
+    }
+    if (!forms_.accepts(req)) {
+        sendExpiredForm(res, formPath);
+        return false;
+    }
+    return true;
+}
+
+std::string AccountPages::formToken(const httplib::Request& req, httplib::Response& res)
+{
+    std::string token = forms_.issue(req, res);
+    if (token.empty()) {
+        pagekit::sendUnavailable(res);
+    }
+    return token;
+}
+
 void AccountPages::sendSignUpForm(const httplib::Request& req, httplib::Response& res, int status,
                                   const std::string& messages, const std::string& login,
                                   const std::string& name)
 {
-    const std::string token = forms_.issue(req, res);
+    const std::string token = formToken(req, res);
     if (token.empty()) {
-        pagekit::sendUnavailable(res);
         return;
     }
     std::string body =
@@ -249,7 +259,7 @@ void AccountPages::sendSignUpForm(const httplib::Request& req, httplib::Response
         "rules.</span></span></label><button type=\"submit\">Bli medlem / Sign up</button>"
         "</form></div><div class=\"card\"><h2>Tävlingsregler</h2><p class=\"en\">Competition "
         "rules</p>" +
-        competitionRules(config_) +
+        rules_ +
         "<p>Vi skickar en länk till din e-postadress. Dina poäng syns i topplistorna när du "
         "har följt den.</p><p class=\"en\">We mail a link to your address; your scores show in "
         "the lists once you have followed it.</p></div></div>";
@@ -263,11 +273,7 @@ void AccountPages::signUpForm(const httplib::Request& req, httplib::Response& re
 
 void AccountPages::signUp(const httplib::Request& req, httplib::Response& res)
 {
-    if (!postAllowed(req, res)) {
-        return;
-    }
-    if (!forms_.accepts(req)) {
-        sendExpiredForm(res, "/registrera/");
+    if (!acceptPost(req, res, "/registrera/")) {
         return;
     }
     const std::string login = pagekit::field(req, "login");
@@ -390,9 +396,8 @@ void AccountPages::confirm(const httplib::Request& req, httplib::Response& res)
 void AccountPages::sendReminderForm(const httplib::Request& req, httplib::Response& res, int status,
                                     const std::string& messages, const std::string& login)
 {
-    const std::string token = forms_.issue(req, res);
+    const std::string token = formToken(req, res);
     if (token.empty()) {
-        pagekit::sendUnavailable(res);
         return;
     }
     const std::string body =
@@ -435,16 +440,13 @@ bool AccountPages::reminderAllowed(const std::string& login)
 
 void AccountPages::remind(const httplib::Request& req, httplib::Response& res)
 {
-    if (!postAllowed(req, res)) {
-        return;
-    }
-    if (!forms_.accepts(req)) {
-        sendExpiredForm(res, "/getpass.asp");
+    if (!acceptPost(req, res, "/getpass.asp")) {
         return;
     }
     const std::string login = pagekit::field(req, "login");
-    if (!loginProblem(login).empty()) {
-        sendReminderForm(req, res, 422, loginProblem(login), login);
+    const std::string refusal = loginProblem(login);
+    if (!refusal.empty()) {
+        sendReminderForm(req, res, 422, refusal, login);
         return;
     }
     const auto member = store_.findMember(login);
@@ -488,9 +490,8 @@ void AccountPages::sendNewPasswordForm(const httplib::Request& req, httplib::Res
                                        int status, const std::string& messages,
                                        const std::string& token)
 {
-    const std::string csrf = forms_.issue(req, res);
+    const std::string csrf = formToken(req, res);
     if (csrf.empty()) {
-        pagekit::sendUnavailable(res);
         return;
     }
     const std::string body =
@@ -517,14 +518,10 @@ void AccountPages::newPasswordForm(const httplib::Request& req, httplib::Respons
 
 void AccountPages::setNewPassword(const httplib::Request& req, httplib::Response& res)
 {
-    if (!postAllowed(req, res)) {
+    if (!acceptPost(req, res, "/getpass.asp")) {
         return;
     }
     const std::string token = req.get_param_value("t");
-    if (!forms_.accepts(req)) {
-        sendExpiredForm(res, "/getpass.asp");
-        return;
-    }
     std::string password = req.get_param_value("password");
     // Checked before the token is spent, so a typing mistake does not cost the link.
     const std::string messages = passwordProblem(password, req.get_param_value("password2"));

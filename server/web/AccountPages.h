@@ -72,11 +72,19 @@ private:
     // False, with a page that says so, when the client has posted too many forms lately:
     // each sign-up and new password costs a deliberately slow hash, and each reminder a mail.
     bool postAllowed(const httplib::Request& req, httplib::Response& res);
+    // A posted form that may be handled: within the client's limit and carrying a valid
+    // token; false when the page saying otherwise (formPath offers the form again) is sent.
+    bool acceptPost(const httplib::Request& req, httplib::Response& res, const char* formPath);
+    // A token for a form about to be shown; empty when none could be made, and then the
+    // page saying the service is unavailable has been sent.
+    std::string formToken(const httplib::Request& req, httplib::Response& res);
 
     const ServerConfig& config_;
     Store& store_;
     Mailer& mailer_;
     FormGuard& forms_;
+    // The rules on the sign-up form depend only on the configuration, so they are made once.
+    const std::string rules_;
     std::mutex reminderMutex_;
     std::map<std::string, UnixTime> lastReminder_;
     // Far above what a person types, far below what would tie up the server's cores.

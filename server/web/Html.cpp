@@ -92,6 +92,18 @@ std::string page(std::string_view title, std::string_view content)
     return out;
 }
 
+std::string paragraphs(std::string_view text)
+{
+    std::string out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const auto end = text.find("\n\n", start);
+        out += "<p>" + escape(text.substr(start, end - start)) + "</p>";
+        start = end == std::string_view::npos ? text.size() : end + 2;
+    }
+    return out;
+}
+
 std::string csrfField(std::string_view token)
 {
     return "<input type=\"hidden\" name=\"csrf\" value=\"" + escape(token) + "\">";

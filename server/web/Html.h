@@ -21,6 +21,9 @@ std::string queryValue(std::string_view text);
 // the caller has already escaped where needed.
 std::string page(std::string_view title, std::string_view content);
 
+// Plain text as paragraphs: each run between empty lines escaped into a <p> of its own.
+std::string paragraphs(std::string_view text);
+
 // A hidden form field that carries the cross-site request forgery token.
 std::string csrfField(std::string_view token);
 

@@ -16,26 +16,12 @@
 
 namespace {
 
-constexpr const char* kGameId = "17";
-
 bool equalsIgnoringCase(const std::string& a, const std::string& b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
-}
-
-std::string paragraphs(const std::string& text)
-{
-    std::string out;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const auto end = text.find("\n\n", start);
-        out += "<p>" + html::escape(text.substr(start, end - start)) + "</p>";
-        start = end == std::string::npos ? text.size() : end + 2;
-    }
-    return out;
 }
 
 } // namespace
@@ -59,7 +45,8 @@ WebSite::~WebSite() = default;
 
 std::string WebSite::redirectTarget(const std::string& gameId, const std::string& button) const
 {
-    if (gameId != kGameId) {
+    // The game this service keeps scores for, as the score registrations check it too.
+    if (gameId != std::to_string(config_.gameId)) {
         return "/";
     }
     for (const auto& [name, target] : config_.redirects) {
@@ -150,7 +137,7 @@ void WebSite::install(httplib::Server& server)
                     std::to_string(config_.currentVersion) + ".</p>";
             if (!config_.versionNotes.empty()) {
                 body += "<h2>Nytt i versionen</h2><p class=\"en\">What is new</p>" +
-                        paragraphs(config_.versionNotes);
+                        html::paragraphs(config_.versionNotes);
             }
         } else {
             body += "<p>Ingen nyare version är utannonserad: den du har är den senaste.</p><p "

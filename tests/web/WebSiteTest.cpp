@@ -2,6 +2,7 @@
 // checks of the sign-up form, and the mailer's message and folder.
 
 #include "server/web/WebSite.h"
+#include "server/ClientAddress.h"
 #include "server/Config.h"
 #include "server/Store.h"
 #include "server/web/AccountPages.h"
@@ -79,6 +80,52 @@ TEST(Html, EscapesEverythingThatCouldEndTextOrAnAttribute)
               "&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; &amp; &#39;y&#39;");
     EXPECT_EQ(html::jsonString("a\"b\\c\n<d>"), R"("a\"b\\c\u000a\u003cd\u003e")");
     EXPECT_EQ(html::queryValue("a+b&c@d.se"), "a%2Bb%26c%40d.se");
+}
+
+TEST(Html, WritesPlainTextAsEscapedParagraphs)
+{
+    const struct
+    {
+        const char* text;
+        const char* markup;
+    } cases[] = {
+        {"", ""},
+        {"One line", "<p>One line</p>"},
+        {"First\n\nSecond <b>", "<p>First</p><p>Second &lt;b&gt;</p>"},
+        {"A line\nand its next", "<p>A line\nand its next</p>"},
+        {"Last one ends\n\n", "<p>Last one ends</p>"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.text);
+        EXPECT_EQ(html::paragraphs(item.text), item.markup);
+    }
+}
+
+TEST(ClientAddress, TrustsTheForwardedAddressOnlyFromAConfiguredProxy)
+{
+    ServerConfig config;
+    config.trustedProxies = {"10.0.0.2"};
+    const struct
+    {
+        const char* what;
+        const char* remote;
+        const char* realIp; // nullptr: no header
+        const char* client;
+    } cases[] = {
+        {"a trusted proxy that names the client", "10.0.0.2", "192.0.2.7", "192.0.2.7"},
+        {"a trusted proxy without the header", "10.0.0.2", nullptr, "10.0.0.2"},
+        {"a stranger that names any address", "198.51.100.9", "192.0.2.7", "198.51.100.9"},
+        {"a stranger without the header", "198.51.100.9", nullptr, "198.51.100.9"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.what);
+        httplib::Request request;
+        request.remote_addr = item.remote;
+        if (item.realIp != nullptr) {
+            request.set_header("X-Real-IP", item.realIp);
+        }
+        EXPECT_EQ(clientAddress(config, request), item.client);
+    }
 }
 
 TEST(ScorePages, PeriodsStartAtMidnightMondayAndTheFirstInUtc)
@@ -338,6 +385,41 @@ TEST_F(SiteOverUnreachableStore, EveryPageAnswersPlainly)
         EXPECT_EQ(answer->status, item.status);
         EXPECT_TRUE(answer->has_header("Content-Security-Policy"));
     }
+}
+
+TEST(WebSite, RedirectsOnlyTheConfiguredGame)
+{
+    ServerConfig config;
+    config.dataDir =
+        (std::filesystem::temp_directory_path() / ("kelvara-web-" + randomHex(6))).string();
+    config.redirects["varnesk"] = "https://sponsor.example.org/";
+    completeServerConfig(config);
+    UnreachableStore store;
+    const auto site = std::make_unique<WebSite>(config, store);
+    const std::string signUp = config.redirects.at("new_user");
+    const struct
+    {
+        std::int32_t configured;
+        const char* gameId;
+        const char* button;
+        std::string target;
+    } cases[] = {
+        {17, "17", "varnesk", "https://sponsor.example.org/"},
+        {17, "17", "new_user", signUp},
+        {17, "42", "varnesk", "/"},
+        {42, "42", "varnesk", "https://sponsor.example.org/"},
+        {42, "42", "NEW_USER", signUp},
+        {42, "17", "varnesk", "/"},
+        {42, "042", "varnesk", "/"},
+        {42, "", "varnesk", "/"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(std::to_string(item.configured) + ": gameid=" + item.gameId +
+                     " button=" + item.button);
+        config.gameId = item.configured;
+        EXPECT_EQ(site->redirectTarget(item.gameId, item.button), item.target);
+    }
+    std::filesystem::remove_all(config.dataDir);
 }
 
 TEST_F(SiteOverUnreachableStore, LimitsFormPostsFromOneClient)
