@@ -3,6 +3,7 @@
 #include "app/FileArguments.h"
 #include "app/HeadStart.h"
 #include "app/HeadlessRun.h"
+#include "display/DesktopStyle.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -107,6 +108,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     headStart.applicationStarted();
     releaseStartupMessages();
+    QApplication::setStyle(new DesktopStyle);
     QApplication::setApplicationName("VarneskRescue");
     QApplication::setOrganizationName("kelvara");
     // The app id a Wayland compositor matches with the installed .desktop file.
