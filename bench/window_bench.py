@@ -182,6 +182,12 @@ def main():
     line("peak RSS scale 3 (MiB)", g3, m3, "", "", None)
     g, m = statistics.median(starts["game"]), statistics.median(starts["minimal"])
     line("start to 1st frame (ms)", g, m, "", f"<= minimal ({args.starts} starts each)", g <= m)
+    # The starts ran in turns, so each game start has a minimal one beside it; the spread of
+    # their differences says how far the verdict above stands from the noise.
+    differences = [a - b for a, b in zip(starts["game"], starts["minimal"])]
+    if len(differences) >= 4:
+        low, middle, high = statistics.quantiles(differences, n=4)
+        print(f"{'  game minus minimal':24}{middle:+10.2f}    quartiles {low:+.2f} and {high:+.2f} ms")
     print(f"window benchmark: {sum(verdicts)} of {len(verdicts)} goals met")
     return 0
 
