@@ -20,23 +20,38 @@ ColourTable colourTable(const Palette& palette)
 void scaleFrame(const std::uint8_t* indices, int width, int height, const ColourTable& colours,
                 int scale, std::uint32_t* out, std::ptrdiff_t stride)
 {
-    const auto rowBytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(scale) * 4;
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* source = indices + static_cast<std::ptrdiff_t>(y) * width;
-        std::uint32_t* first = out + static_cast<std::ptrdiff_t>(y) * scale * stride;
-        if (scale == 1) {
-            for (int x = 0; x < width; ++x) {
-                first[x] = colours[source[x]];
-            }
-        } else {
-            std::uint32_t* target = first;
-            for (int x = 0; x < width; ++x) {
-                target = std::fill_n(target, scale, colours[source[x]]);
-            }
+    scaleFrameArea(indices, width, colours, scale, {0, 0, width * scale, height * scale}, out,
+                   stride);
+}
+
+void scaleFrameArea(const std::uint8_t* indices, int width, const ColourTable& colours, int scale,
+                    ScaledArea area, std::uint32_t* out, std::ptrdiff_t stride)
+{
+    if (area.width <= 0 || area.height <= 0) {
+        return;
+    }
+    const auto rowBytes = static_cast<std::size_t>(area.width) * 4;
+    const int right = area.left + area.width;
+    for (int row = 0; row < area.height; ++row) {
+        const int y = area.top + row;
+        std::uint32_t* target = out + static_cast<std::ptrdiff_t>(row) * stride;
+        // The other rows of a square repeat its first: a copy is cheaper than a lookup.
+        if (row > 0 && y / scale == (y - 1) / scale) {
+            std::memcpy(target, target - stride, rowBytes);
+            continue;
         }
-        // The other rows of the square repeat the first: a copy is cheaper than a lookup.
-        for (int repeat = 1; repeat < scale; ++repeat) {
-            std::memcpy(first + repeat * stride, first, rowBytes);
+        const std::uint8_t* source = indices + static_cast<std::ptrdiff_t>(y / scale) * width;
+        if (scale == 1) {
+            for (int x = area.left; x < right; ++x) {
+                *target++ = colours[source[x]];
+            }
+            continue;
+        }
+        for (int x = area.left; x < right;) {
+            const int column = x / scale;
+            const int end = std::min(right, (column + 1) * scale);
+            target = std::fill_n(target, end - x, colours[source[column]]);
+            x = end;
         }
     }
 }

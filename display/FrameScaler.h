@@ -17,3 +17,18 @@ ColourTable colourTable(const Palette& palette);
 // Writes width x scale by height x scale colours; rows of the output are stride colours apart.
 void scaleFrame(const std::uint8_t* indices, int width, int height, const ColourTable& colours,
                 int scale, std::uint32_t* out, std::ptrdiff_t stride);
+
+// A rectangle of the scaled frame, in its own pixels.
+struct ScaledArea
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Writes only the colours of the scaled frame that lie in area, the area's top-left one at
+// out: a part of the frame repainted straight into a window's own picture. The area must lie
+// inside the scaled frame.
+void scaleFrameArea(const std::uint8_t* indices, int width, const ColourTable& colours, int scale,
+                    ScaledArea area, std::uint32_t* out, std::ptrdiff_t stride);

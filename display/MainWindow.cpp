@@ -89,7 +89,7 @@ protected:
         for (const QRect& part : black) {
             painter.fillRect(part, Qt::black);
         }
-        presenter.paint(painter, field.topLeft(), event->rect());
+        presenter.paint(painter, field.topLeft(), event->region());
         if (presenter.hasFrame() && event->region().intersects(field)) {
             window_.framePainted();
         }

@@ -52,4 +52,55 @@ TEST(FrameScaler, EachPixelBecomesASquareAndThePaddingStaysUntouched)
     }
 }
 
+// Any rectangle of the scaled frame, whether or not it follows the squares, gets exactly the
+// colours the whole frame has there, and the output around it stays as it was.
+TEST(FrameScaler, AnAreaGetsTheColoursOfTheWholeFrameThereAndNothingElse)
+{
+    constexpr int kWidth = 7;
+    constexpr int kHeight = 5;
+    std::vector<std::uint8_t> indices(kWidth * kHeight);
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        indices[i] = static_cast<std::uint8_t>(i * 29 + 1);
+    }
+    ColourTable colours{};
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        colours[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x030201u);
+    }
+    constexpr std::uint32_t kPadding = 0x12345678u;
+    for (int scale = 1; scale <= 4; ++scale) {
+        const int fullWidth = kWidth * scale;
+        const int fullHeight = kHeight * scale;
+        std::vector<std::uint32_t> whole(static_cast<std::size_t>(fullWidth * fullHeight));
+        scaleFrame(indices.data(), kWidth, kHeight, colours, scale, whole.data(), fullWidth);
+        const ScaledArea areas[] = {
+            {0, 0, fullWidth, fullHeight},             // all of it
+            {0, 0, 1, 1},                              // one pixel
+            {scale, scale, scale * 2, scale},          // along the squares
+            {1, scale - 1, fullWidth - 2, 2},          // across them
+            {fullWidth - 1, fullHeight - 1, 1, 1},     // the last pixel
+            {scale / 2, 1, scale + 1, fullHeight - 1}, // a column through several
+            {2, 2, 0, 3},                              // empty
+        };
+        for (const ScaledArea& area : areas) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << " area " << area.left << ","
+                                            << area.top << " " << area.width << "x" << area.height);
+            const int stride = area.width + 2;
+            std::vector<std::uint32_t> out(static_cast<std::size_t>(stride * (area.height + 1)),
+                                           kPadding);
+            scaleFrameArea(indices.data(), kWidth, colours, scale, area, out.data(), stride);
+            for (int y = 0; y <= area.height; ++y) {
+                for (int x = 0; x < stride; ++x) {
+                    const bool inside = x < area.width && y < area.height;
+                    const std::uint32_t want =
+                        inside ? whole[static_cast<std::size_t>((area.top + y) * fullWidth +
+                                                                area.left + x)]
+                               : kPadding;
+                    ASSERT_EQ(out[static_cast<std::size_t>(y * stride + x)], want)
+                        << "at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 } // namespace

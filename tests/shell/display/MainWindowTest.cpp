@@ -228,6 +228,7 @@ TEST_F(GameWindow, ShowsTheFrameBufferThroughThePaletteAtEveryScale)
         ASSERT_EQ(frame.pixels[i], 0);
     }
     drawPattern(frame);
+    constexpr QRgb kUntouched = 0xFF123456;
     for (int scale = 1; scale <= 3; ++scale) {
         SCOPED_TRACE(scale);
         window.setScale(scale);
@@ -235,20 +236,54 @@ TEST_F(GameWindow, ShowsTheFrameBufferThroughThePaletteAtEveryScale)
         window.clientArea()->resize(QSize(500, 460) * scale);
         window.repaintPlayfield();
         ASSERT_EQ(window.shownScale(), scale);
-        const QImage shot = window.clientArea()->grab().toImage();
         const QPoint origin = window.layoutOrigin();
         ASSERT_EQ(origin, QPoint(38, 30) * scale);
-        for (int y = 0; y < frame.height * scale; ++y) {
-            for (int x = 0; x < frame.width * scale; ++x) {
-                const PaletteEntry& entry =
-                    palette.entry(frame.pixels[(y / scale) * frame.width + x / scale]);
-                const QRgb want = qRgb(entry.red, entry.green, entry.blue);
-                const QRgb got = shot.pixel(origin.x() + x, origin.y() + y);
-                ASSERT_EQ(got & 0xFFFFFF, want & 0xFFFFFF) << "at " << x << "," << y;
+        // Pixels of the window at (x, y) inside area, the picture's corner at corner in shot.
+        const auto expectPlayfield = [&](const QImage& shot, QPoint corner, const QRect& area) {
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const PaletteEntry& entry =
+                        palette.entry(frame.pixels[(y / scale) * frame.width + x / scale]);
+                    const QRgb want = qRgb(entry.red, entry.green, entry.blue);
+                    const QRgb got = shot.pixel(corner.x() + x, corner.y() + y);
+                    ASSERT_EQ(got & 0xFFFFFF, want & 0xFFFFFF) << "at " << x << "," << y;
+                }
             }
-        }
+        };
+        const QRect whole(QPoint(0, 0), QSize(frame.width, frame.height) * scale);
+        // A grab paints on a pixmap, which gets the converted image drawn one to one.
+        const QImage shot = window.clientArea()->grab().toImage();
+        expectPlayfield(shot, origin, whole);
         EXPECT_EQ(shot.pixel(origin.x() - 1, origin.y()) & 0xFFFFFF, 0u) << "black around it";
         EXPECT_EQ(shot.pixel(origin.x(), origin.y() + frame.height * scale) & 0xFFFFFF, 0u);
+        // Painting on a 32-bit image, as on the window's own, writes the colours into it, at
+        // any offset and for a part that cuts through the squares, and nowhere else.
+        for (const QImage::Format format :
+             {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+            SCOPED_TRACE(static_cast<int>(format));
+            QImage image(window.clientArea()->size() + QSize(9, 4), format);
+            image.fill(kUntouched);
+            window.clientArea()->render(&image, QPoint(9, 4));
+            expectPlayfield(image, origin + QPoint(9, 4), whole);
+            const QRect part(QPoint(4, 5) * scale + QPoint(1, 2), QSize(10, 7) * scale);
+            const QRect other(QPoint(200, 300) * scale, QSize(3, 2));
+            // render() puts the corner of the region's bounds at the offset.
+            const QRegion region =
+                QRegion(part.translated(origin)) + QRegion(other.translated(origin));
+            const QPoint corner = origin - region.boundingRect().topLeft();
+            QImage partly(window.clientArea()->size(), format);
+            partly.fill(kUntouched);
+            window.clientArea()->render(&partly, QPoint(), region);
+            expectPlayfield(partly, corner, part);
+            expectPlayfield(partly, corner, other);
+            int touched = 0;
+            for (int y = 0; y < partly.height(); ++y) {
+                for (int x = 0; x < partly.width(); ++x) {
+                    touched += partly.pixel(x, y) != kUntouched ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(touched, part.width() * part.height() + other.width() * other.height());
+        }
         EXPECT_EQ(window.buttons()[0]->geometry(),
                   QRect(origin + QPoint(322, 2) * scale, QSize(101, 30) * scale));
     }
