@@ -91,13 +91,10 @@ HeadStart::HeadStart()
             preload(QStringLiteral("libXcursor.so.1"));
         }
         FcInit();
-        // The input methods Qt starts with the platform, and the image readers the menu
-        // bar's style asks for its icon.
-        for (const char* folder : {"/platforminputcontexts", "/imageformats"}) {
-            const QDir dir(plugins + QLatin1String(folder));
-            for (const QString& name : dir.entryList({QStringLiteral("*.so")}, QDir::Files)) {
-                preload(dir.filePath(name));
-            }
+        // The input methods Qt starts with the platform.
+        const QDir inputMethods(plugins + QStringLiteral("/platforminputcontexts"));
+        for (const QString& name : inputMethods.entryList({QStringLiteral("*.so")}, QDir::Files)) {
+            preload(inputMethods.filePath(name));
         }
     });
 }
