@@ -106,10 +106,9 @@ void GameWorld::loadImages()
         }
         return;
     }
-    for (const PictureSlot& slot : pictureSlots()) {
-        (context.*slot.set).loadResource(slot.resource);
-    }
-    context.imagesLoaded = true;
+    DecodedPictures pictures;
+    pictures.decode();
+    pictures.moveInto(context);
 }
 
 GameWorld::~GameWorld()

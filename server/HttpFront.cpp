@@ -162,11 +162,6 @@ struct HttpFront::Impl
     int port = -1;
     std::unique_ptr<ConnectionWatchdog> watchdog;
 
-    std::string clientOf(const httplib::Request& request) const
-    {
-        return clientAddress(config, request);
-    }
-
     void setUp()
     {
         const int threads = config.threads;
@@ -184,22 +179,22 @@ struct HttpFront::Impl
         http.set_tcp_nodelay(true);
         http.set_payload_max_length(config.maxBodyBytes);
 
-        http.Post("/r0004.asp",
-                  [this](const httplib::Request& request, httplib::Response& response) {
-                      const ProtocolAnswer answer =
-                          service.handle(request.body, clientOf(request), std::time(nullptr));
-                      response.status = answer.status;
-                      response.set_content(answer.body, "text/plain");
-                      requestNote = answer.note;
-                      // The body carries the password in a form anyone can undo; it goes as
-                      // soon as it has been read. The library made the request, so it may be
-                      // written here.
-                      auto& mutableRequest = const_cast<httplib::Request&>(request);
-                      wipeSecret(mutableRequest.body);
-                      for (auto& param : mutableRequest.params) {
-                          wipeSecret(param.second);
-                      }
-                  });
+        http.Post("/r0004.asp", [this](const httplib::Request& request,
+                                       httplib::Response& response) {
+            const ProtocolAnswer answer =
+                service.handle(request.body, clientAddress(config, request), std::time(nullptr));
+            response.status = answer.status;
+            response.set_content(answer.body, "text/plain");
+            requestNote = answer.note;
+            // The body carries the password in a form anyone can undo; it goes as
+            // soon as it has been read. The library made the request, so it may be
+            // written here.
+            auto& mutableRequest = const_cast<httplib::Request&>(request);
+            wipeSecret(mutableRequest.body);
+            for (auto& param : mutableRequest.params) {
+                wipeSecret(param.second);
+            }
+        });
         // A refusal the library makes itself (too large, malformed) still carries a body
         // that the game does not read as a success.
         http.set_error_handler([](const httplib::Request& request, httplib::Response& response) {
@@ -208,9 +203,9 @@ struct HttpFront::Impl
             }
         });
         http.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
-            std::string line = pagekit::isoTime(pagekit::now()) + " " + clientOf(request) + " " +
-                               request.method + " " + request.path + " " +
-                               std::to_string(response.status) + " " +
+            std::string line = pagekit::isoTime(pagekit::now()) + " " +
+                               clientAddress(config, request) + " " + request.method + " " +
+                               request.path + " " + std::to_string(response.status) + " " +
                                std::to_string(response.body.size());
             if (!requestNote.empty()) {
                 line += " " + requestNote;

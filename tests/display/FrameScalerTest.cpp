@@ -6,6 +6,28 @@
 
 namespace {
 
+constexpr std::uint32_t kPadding = 0x12345678u;
+
+// A frame whose neighbouring pixels differ, and a table in which every index has a colour of
+// its own.
+std::vector<std::uint8_t> patternFrame(int width, int height)
+{
+    std::vector<std::uint8_t> indices(static_cast<std::size_t>(width * height));
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        indices[i] = static_cast<std::uint8_t>(i * 17 + 3);
+    }
+    return indices;
+}
+
+ColourTable distinctColours()
+{
+    ColourTable colours{};
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        colours[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x010203u);
+    }
+    return colours;
+}
+
 TEST(FrameScaler, TableHoldsTheColoursInUseAndBlackBeyond)
 {
     Palette palette;
@@ -25,15 +47,8 @@ TEST(FrameScaler, EachPixelBecomesASquareAndThePaddingStaysUntouched)
 {
     constexpr int kWidth = 5;
     constexpr int kHeight = 3;
-    std::vector<std::uint8_t> indices(kWidth * kHeight);
-    for (std::size_t i = 0; i < indices.size(); ++i) {
-        indices[i] = static_cast<std::uint8_t>(i * 17 + 3);
-    }
-    ColourTable colours{};
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        colours[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x010203u);
-    }
-    constexpr std::uint32_t kPadding = 0x12345678u;
+    const std::vector<std::uint8_t> indices = patternFrame(kWidth, kHeight);
+    const ColourTable colours = distinctColours();
     for (int scale = 1; scale <= 4; ++scale) {
         SCOPED_TRACE(scale);
         const int stride = kWidth * scale + 3; // rows with a gap after them
@@ -58,15 +73,8 @@ TEST(FrameScaler, AnAreaGetsTheColoursOfTheWholeFrameThereAndNothingElse)
 {
     constexpr int kWidth = 7;
     constexpr int kHeight = 5;
-    std::vector<std::uint8_t> indices(kWidth * kHeight);
-    for (std::size_t i = 0; i < indices.size(); ++i) {
-        indices[i] = static_cast<std::uint8_t>(i * 29 + 1);
-    }
-    ColourTable colours{};
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        colours[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x030201u);
-    }
-    constexpr std::uint32_t kPadding = 0x12345678u;
+    const std::vector<std::uint8_t> indices = patternFrame(kWidth, kHeight);
+    const ColourTable colours = distinctColours();
     for (int scale = 1; scale <= 4; ++scale) {
         const int fullWidth = kWidth * scale;
         const int fullHeight = kHeight * scale;
