@@ -30,10 +30,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from smtp_sink import SmtpSink  # noqa: E402
 
 from selenium import webdriver  # noqa: E402
-from selenium.common.exceptions import NoAlertPresentException  # noqa: E402
+from selenium.common.exceptions import NoAlertPresentException, WebDriverException  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
-from selenium.webdriver.support import expected_conditions  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 WIDTHS = {"desktop": (1280, 900), "phone": (390, 844)}
@@ -181,11 +180,18 @@ class Site:
 
     def submit(self):
         """Sends the form and waits until the answer has replaced the page."""
-        old_page = self.browser.find_element(By.TAG_NAME, "html")
-        self.browser.find_element(By.CSS_SELECTOR, "form button[type=submit]").click()
-        WebDriverWait(self.browser, 30).until(expected_conditions.staleness_of(old_page))
-        WebDriverWait(self.browser, 30).until(
-            lambda b: b.execute_script("return document.readyState") == "complete")
+        self.follow(self.browser.find_element(By.CSS_SELECTOR, "form button[type=submit]"))
+
+    def follow(self, element):
+        """Clicks what leads to another page and waits until that page has loaded."""
+        # A mark on the old page's window, gone with it. Waiting for the old element to go
+        # stale raced the navigation: ChromeDriver may answer a query on a node of the page
+        # being left with a plain error instead of "stale".
+        self.browser.execute_script("window.kvPageLeft = true;")
+        element.click()
+        WebDriverWait(self.browser, 30, ignored_exceptions=(WebDriverException,)).until(
+            lambda b: b.execute_script(
+                "return !window.kvPageLeft && document.readyState === 'complete';"))
 
     def shoot(self, name):
         """Screenshots of the page now shown, at both widths, whole length."""
@@ -422,9 +428,7 @@ def run(server, browser, sink, args):
     check(answer.status == 200 and json.loads(data)["period"] == "today",
           "Accept: application/json gives the list as JSON")
 
-    old_page = browser.find_element(By.TAG_NAME, "html")
-    first[0].find_element(By.TAG_NAME, "a").click()
-    WebDriverWait(browser, 30).until(expected_conditions.staleness_of(old_page))
+    site.follow(first[0].find_element(By.TAG_NAME, "a"))
     check("/medlem/" in browser.current_url and "1234" in site.text(),
           "the member's own page lists the registration")
     site.shoot("member")
