@@ -98,9 +98,11 @@ def main():
                         help="without a DISPLAY, run under a virtual X server of its own")
     args = parser.parse_args()
     if args.xvfb and not os.environ.get("DISPLAY") and shutil.which("xvfb-run"):
-        # Big enough for the window at scale 3; -a picks a free display number.
+        # Big enough for the window at scale 3; -a picks a free display number. -noreset: a
+        # desktop's X server goes on between programs, where a virtual one left alone resets
+        # as each run ends and holds the next one's connection up by tens of milliseconds.
         command = [a for a in sys.argv if a != "--xvfb"]
-        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1600x1400x24",
+        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-noreset -screen 0 1600x1400x24",
                                sys.executable] + command)
 
     work = tempfile.mkdtemp(prefix="window-bench.")
@@ -140,12 +142,15 @@ def main():
                                "--playdemo", scripts[script]]
                 results[case].append(run(command, work, env))
         starts = {"game": [], "minimal": []}
-        for _ in range(args.starts):
-            starts["game"].append(first_frame_ms(
-                [args.game, "--nosound", "--scale", "1", "--playdemo", scripts["start"]],
-                work, env))
-            starts["minimal"].append(first_frame_ms(
-                [args.minimal, "--scale", "1", "--seconds", "1"], work, env))
+        start_commands = {
+            "game": [args.game, "--nosound", "--scale", "1", "--playdemo", scripts["start"]],
+            "minimal": [args.minimal, "--scale", "1", "--seconds", "1"],
+        }
+        for turn in range(args.starts):
+            # Each pair starts with the other program in turn, so neither always follows the
+            # other's exit.
+            for program in ("game", "minimal") if turn % 2 == 0 else ("minimal", "game"):
+                starts[program].append(first_frame_ms(start_commands[program], work, env))
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
