@@ -35,6 +35,8 @@ bool isScoreHostSetting(const QString& host)
     return isHostSetting(splitScoreHost(host).authority);
 }
 
+namespace {
+
 void useScoreService(OnlineSettings& settings, const QString& scoreHost)
 {
     settings.scoreHost = scoreHost;
@@ -42,6 +44,8 @@ void useScoreService(OnlineSettings& settings, const QString& scoreHost)
     settings.webHost = host;
     settings.redirectHost = host;
 }
+
+} // namespace
 
 OnlineSettings defaultOnlineSettings()
 {

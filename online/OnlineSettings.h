@@ -25,14 +25,11 @@ struct OnlineSettings
 // The build's values.
 OnlineSettings defaultOnlineSettings();
 
-// Points the game at the score service on scoreHost. That service serves the web pages
-// too, so the web and redirect hosts follow it (without a scheme).
-void useScoreService(OnlineSettings& settings, const QString& scoreHost);
-
 // The build's values, each replaced by the setting of the same name ("webHost",
 // "redirectHost", "scoreHost", "fieldKey") when that is present and well formed: a host name
-// with an optional port, or sixteen hexadecimal digits. A score host brings the pages along
-// (useScoreService) unless web and redirect hosts are named too.
+// with an optional port, or sixteen hexadecimal digits. The score service serves the web
+// pages too, so a score host brings the web and redirect hosts along (without a scheme)
+// unless those are named too.
 OnlineSettings onlineSettings(const std::function<std::optional<QString>(const QString&)>& read);
 OnlineSettings onlineSettings(const QSettings& overrides);
 

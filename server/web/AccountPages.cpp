@@ -12,8 +12,6 @@
 
 #include <httplib.h>
 
-#include <algorithm>
-
 namespace {
 
 std::string hostOf(const std::string& url)
