@@ -16,8 +16,11 @@
 #include <sodium.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -29,6 +32,21 @@ public:
     void SetUp() override { ASSERT_GE(sodium_init(), 0); }
 };
 const auto* const kSodium = ::testing::AddGlobalTestEnvironment(new SodiumReady);
+
+// Serves on a thread and returns once the server listens (or has already given up): a
+// stop() that came before it listened would be lost, and the join after it would hang.
+std::thread startServing(httplib::Server& server)
+{
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    std::thread serving([&server, ended] {
+        server.listen_after_bind();
+        *ended = true;
+    });
+    while (!server.is_running() && !*ended) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return serving;
+}
 
 } // namespace
 
@@ -328,7 +346,7 @@ protected:
         site->install(server);
         port = server.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port, 0);
-        serving = std::thread([this] { server.listen_after_bind(); });
+        serving = startServing(server);
     }
 
     void TearDown() override
@@ -387,15 +405,9 @@ TEST_F(SiteOverUnreachableStore, EveryPageAnswersPlainly)
     }
 }
 
-TEST(WebSite, RedirectsOnlyTheConfiguredGame)
+TEST_F(SiteOverUnreachableStore, RedirectsOnlyTheConfiguredGame)
 {
-    ServerConfig config;
-    config.dataDir =
-        (std::filesystem::temp_directory_path() / ("kelvara-web-" + randomHex(6))).string();
     config.redirects["varnesk"] = "https://sponsor.example.org/";
-    completeServerConfig(config);
-    UnreachableStore store;
-    const auto site = std::make_unique<WebSite>(config, store);
     const std::string signUp = config.redirects.at("new_user");
     const struct
     {
@@ -419,7 +431,6 @@ TEST(WebSite, RedirectsOnlyTheConfiguredGame)
         config.gameId = item.configured;
         EXPECT_EQ(site->redirectTarget(item.gameId, item.button), item.target);
     }
-    std::filesystem::remove_all(config.dataDir);
 }
 
 TEST_F(SiteOverUnreachableStore, LimitsFormPostsFromOneClient)
@@ -471,7 +482,7 @@ TEST(ScorePages, PagesThroughALongList)
     });
     const int port = server.bind_to_any_port("127.0.0.1");
     ASSERT_GT(port, 0);
-    std::thread serving([&server] { server.listen_after_bind(); });
+    std::thread serving = startServing(server);
     httplib::Client client("127.0.0.1", port);
 
     const struct
